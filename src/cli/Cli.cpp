@@ -1,0 +1,38 @@
+#include "cli/Cli.h"
+
+#include <CLI/CLI.hpp>
+
+#include "gedcom/Error.h"
+
+namespace kinshade::cli {
+
+int Run(int argc, const char* const* argv, Console console) {
+    CLI::App app{
+        "Kinshade prepares a GEDCOM family-tree file for sharing: it finds the people who may "
+        "still be alive and masks or removes them.",
+        "kinshade-cli"};
+    app.set_version_flag("--version", KINSHADE_VERSION);
+    app.require_subcommand(1);
+
+    int exitCode = kExitOk;
+    AddDateKeyCommand(app, console, exitCode);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e, console.out, console.err);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e, console.out, console.err);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e, console.out, console.err);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e, console.out, console.err);
+        return kExitUsage;
+    } catch (const Error& e) {
+        console.err << "kinshade-cli: " << e.what() << '\n';
+        return kExitError;
+    }
+    return exitCode;
+}
+
+}  // namespace kinshade::cli

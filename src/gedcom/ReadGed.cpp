@@ -1,0 +1,286 @@
+#include "gedcom/ReadGed.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fmt/format.h>
+
+#include "gedcom/Error.h"
+
+namespace kinshade {
+
+namespace {
+
+constexpr size_t kInitialBuffer = size_t{1} << 20;
+constexpr size_t kExcerptLength = 40;
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The start of a line as it may be shown in a message: control bytes become "?".
+std::string Excerpt(std::string_view line) {
+    std::string text(line.substr(0, kExcerptLength));
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    if (line.size() > kExcerptLength) {
+        text += "...";
+    }
+    return text;
+}
+
+}  // namespace
+
+TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/)
+    : fileName_(fileName), buffer_(kInitialBuffer) {
+    fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        throw Error(fmt::format("{}: cannot open the file: {}", fileName, SystemReason(errno)));
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        int err = errno;
+        ::close(fd_);
+        throw Error(fmt::format("{}: cannot read the file: {}", fileName, SystemReason(err)));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd_);
+        throw Error(fmt::format("{}: is a folder, not a GEDCOM file", fileName));
+    }
+    fileSize_ = S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+    try {
+        CheckEncoding();
+    } catch (...) {
+        ::close(fd_);
+        throw;
+    }
+}
+
+TReadGed::~TReadGed() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void TReadGed::CheckEncoding() {
+    while (!eof_ && end_ < 3) {
+        Fill();
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
+    size_t n = end_;
+    bool utf16 = (n >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) ||
+                             (bytes[0] == 0xfe && bytes[1] == 0xff))) ||
+                 (n >= 1 && bytes[0] == 0) || (n >= 2 && bytes[1] == 0);
+    if (utf16) {
+        throw Error(fmt::format(
+            "{}: the file is in UTF-16, which is not supported; save it as UTF-8 or ANSI first",
+            fileName_));
+    }
+    if (n >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf) {
+        begin_ = 3;
+        bytesConsumed_ = 3;
+    }
+}
+
+bool TReadGed::Fill() {
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        for (ByteCache* cache : {&crCache_, &lfCache_}) {
+            cache->Shift(begin_);
+        }
+        begin_ = 0;
+    }
+    if (end_ == buffer_.size()) {
+        buffer_.resize(buffer_.size() * 2);
+    }
+    for (;;) {
+        ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw Error(fmt::format("{}: cannot read the file: {}", fileName_, SystemReason(errno)));
+        }
+        if (got == 0) {
+            eof_ = true;
+            return false;
+        }
+        end_ += static_cast<size_t>(got);
+        return true;
+    }
+}
+
+void TReadGed::ByteCache::Shift(size_t by) {
+    if (pos != kNone) {
+        pos = pos >= by ? pos - by : kNone;
+    }
+    scanned = scanned > by ? scanned - by : 0;
+}
+
+size_t TReadGed::FindNext(char c, size_t from, ByteCache& cache) const {
+    if (cache.pos != ByteCache::kNone && cache.pos >= from) {
+        return cache.pos;
+    }
+    size_t start = std::max(from, cache.scanned);
+    const void* hit =
+        start < end_ ? std::memchr(buffer_.data() + start, c, end_ - start) : nullptr;
+    if (hit != nullptr) {
+        cache.pos = static_cast<size_t>(static_cast<const char*>(hit) - buffer_.data());
+        cache.scanned = cache.pos + 1;
+    } else {
+        cache.pos = ByteCache::kNone;
+        cache.scanned = end_;
+    }
+    return cache.pos;
+}
+
+bool TReadGed::ReadRawLine(std::string_view& line, long& lineNumber) {
+    for (;;) {
+        if (swallow_ != 0) {
+            if (begin_ == end_ && !eof_) {
+                Fill();
+            }
+            if (begin_ < end_ && buffer_[begin_] == swallow_) {
+                ++begin_;
+                ++bytesConsumed_;
+            }
+            swallow_ = 0;
+        }
+        if (begin_ == end_) {
+            if (eof_ || !Fill()) {
+                return false;
+            }
+            continue;
+        }
+        size_t cr = FindNext('\r', begin_, crCache_);
+        size_t lf = FindNext('\n', begin_, lfCache_);
+        size_t stop = std::min(cr, lf);
+        size_t lineEnd;
+        if (stop == ByteCache::kNone) {
+            if (!eof_) {
+                Fill();
+                continue;
+            }
+            lineEnd = end_;
+            line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
+            begin_ = end_;
+        } else {
+            lineEnd = stop;
+            line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
+            swallow_ = buffer_[stop] == '\r' ? '\n' : '\r';
+            begin_ = stop + 1;
+        }
+        bytesConsumed_ += line.size() + (stop == ByteCache::kNone ? 0 : 1);
+        lineNumber = ++physicalLine_;
+        if (!IsBlank(line)) {
+            return true;
+        }
+    }
+}
+
+bool TReadGed::NextLine() {
+    std::string_view line;
+    long number = 0;
+    if (havePending_) {
+        line = pending_;
+        number = pendingLine_;
+        havePending_ = false;
+    } else if (!ReadRawLine(line, number)) {
+        return false;
+    }
+    ParseLine(line, number);
+
+    // Text lines without a level that follow belong to this line's value.
+    while (ReadRawLine(line, number)) {
+        size_t first = line.find_first_not_of(" \t");
+        if (IsDigit(line[first])) {
+            pending_ = line;
+            pendingLine_ = number;
+            havePending_ = true;
+            break;
+        }
+        value_ += '\r';
+        value_.append(line);
+        Warn(number, "text without a level joined to the value of the line before it");
+    }
+    return true;
+}
+
+void TReadGed::ParseLine(std::string_view line, long lineNumber) {
+    size_t n = line.size();
+    size_t i = line.find_first_not_of(" \t");
+    if (!IsDigit(line[i])) {
+        Fail(lineNumber, line, "not a GEDCOM file: the first line does not begin with a level");
+    }
+    int level = 0;
+    while (i < n && IsDigit(line[i])) {
+        level = level * 10 + (line[i] - '0');
+        if (level > 32767) {
+            Fail(lineNumber, line, "level above 32767");
+        }
+        ++i;
+    }
+    if (i < n && line[i] != ' ') {
+        Fail(lineNumber, line, "no space after the level");
+    }
+    while (i < n && line[i] == ' ') {
+        ++i;
+    }
+    if (i == n) {
+        Fail(lineNumber, line, "line without a tag");
+    }
+    xref_.clear();
+    if (line[i] == '@') {
+        size_t close = line.find('@', i + 1);
+        if (close == std::string_view::npos) {
+            Fail(lineNumber, line, "cross-reference identifier without its closing \"@\"");
+        }
+        if (close == i + 1) {
+            Fail(lineNumber, line, "empty cross-reference identifier");
+        }
+        xref_.assign(line.substr(i + 1, close - i - 1));
+        i = close + 1;
+        if (i < n && line[i] != ' ') {
+            Fail(lineNumber, line, "no space after the cross-reference identifier");
+        }
+        while (i < n && line[i] == ' ') {
+            ++i;
+        }
+        if (i == n) {
+            Fail(lineNumber, line, "line without a tag");
+        }
+    }
+    size_t tagEnd = std::min(line.find(' ', i), n);
+    tag_.assign(line.substr(i, tagEnd - i));
+    if (tagEnd < n) {
+        value_.assign(line.substr(tagEnd + 1));
+    } else {
+        value_.clear();
+    }
+    level_ = static_cast<int16_t>(level);
+    lineNumber_ = lineNumber;
+}
+
+void TReadGed::Fail(long lineNumber, std::string_view line, const std::string& what) const {
+    throw Error(fmt::format("{}:{}: {}: \"{}\"", fileName_, lineNumber, what, Excerpt(line)));
+}
+
+void TReadGed::Warn(long lineNumber, std::string message) {
+    ++warningCount_;
+    if (warnings_.size() < kMaxKeptWarnings) {
+        warnings_.push_back({lineNumber, std::move(message)});
+    }
+}
+
+}  // namespace kinshade

@@ -1,0 +1,164 @@
+#include "gedcom/WriteGed.h"
+
+#include <fmt/format.h>
+
+#include "gedcom/Error.h"
+
+namespace kinshade {
+
+namespace {
+
+constexpr size_t kFlushAt = size_t{1} << 20;
+constexpr size_t kWrapWidth = 81;
+constexpr int kMaxLevel = 32767;
+
+bool IsAsciiAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Where ContMode 1 cuts a piece that is longer than the wrap width: after the last space among the
+// first 81 characters, else after the last character that is no ASCII letter or digit, else after
+// character 81, so that every cut shortens the text.
+size_t WrapBreak(std::string_view piece) {
+    std::string_view head = piece.substr(0, kWrapWidth);
+    size_t space = head.find_last_of(' ');
+    if (space != std::string_view::npos) {
+        return space + 1;
+    }
+    for (size_t i = head.size(); i > 0; --i) {
+        if (!IsAsciiAlnum(head[i - 1])) {
+            return i;
+        }
+    }
+    return kWrapWidth;
+}
+
+}  // namespace
+
+TWriteGed::TWriteGed(const std::string& fileName, int contMode)
+    : TWriteGed(RealFileSystem().Create(fileName), contMode) {}
+
+TWriteGed::TWriteGed(std::unique_ptr<OutputFile> file, int contMode)
+    : file_(std::move(file)), contMode_(contMode) {
+    buffer_.reserve(kFlushAt + 4096);
+}
+
+TWriteGed::~TWriteGed() {
+    if (file_) {
+        try {
+            Close();
+        } catch (const Error&) {
+            // Nothing can be reported from here; callers that care close explicitly.
+        }
+    }
+}
+
+void TWriteGed::AppendLevel(int level) {
+    fmt::format_int digits(level);
+    buffer_.append(digits.data(), digits.size());
+}
+
+void TWriteGed::EndLine() {
+    buffer_ += "\r\n";
+    if (buffer_.size() >= kFlushAt) {
+        FlushBuffer();
+    }
+}
+
+void TWriteGed::FlushBuffer() {
+    if (!buffer_.empty()) {
+        file_->Write(buffer_.data(), buffer_.size());
+        written_ += buffer_.size();
+        buffer_.clear();
+    }
+}
+
+void TWriteGed::WriteLine(int level, std::string_view tag, std::string_view value,
+                          std::string_view xref) {
+    if (contMode_ != 2 && level >= kMaxLevel && value.find('\r') != std::string_view::npos) {
+        throw Error(fmt::format(
+            "{}: a value with a line break on a line of level {} would need continuation lines "
+            "above level {}",
+            file_->Path(), level, kMaxLevel));
+    }
+    AppendLevel(level);
+    buffer_ += ' ';
+    if (!xref.empty()) {
+        buffer_ += '@';
+        buffer_.append(xref);
+        buffer_ += "@ ";
+    }
+    buffer_.append(tag);
+    buffer_ += ' ';
+    if (value.empty()) {
+        EndLine();
+        return;
+    }
+    bool first = true;
+    size_t start = 0;
+    for (;;) {
+        size_t cr = value.find('\r', start);
+        WriteValuePiece(level, value.substr(start, cr == std::string_view::npos ? cr : cr - start),
+                        first);
+        if (cr == std::string_view::npos) {
+            break;
+        }
+        start = cr + 1;
+    }
+}
+
+void TWriteGed::WriteContinuation(int level, std::string_view text, bool wrapped) {
+    AppendLevel(contMode_ == 2 ? level : level + 1);
+    buffer_ += " CONT ";
+    buffer_.append(text);
+    if (wrapped) {
+        buffer_ += '+';
+    }
+    EndLine();
+}
+
+void TWriteGed::WriteValuePiece(int level, std::string_view piece, bool& first) {
+    if (contMode_ == 1) {
+        while (piece.size() > kWrapWidth) {
+            size_t cut = WrapBreak(piece);
+            if (first) {
+                buffer_.append(piece.substr(0, cut));
+                buffer_ += '+';
+                EndLine();
+                first = false;
+            } else {
+                WriteContinuation(level, piece.substr(0, cut), true);
+            }
+            piece.remove_prefix(cut);
+        }
+    }
+    if (first) {
+        buffer_.append(piece);
+        EndLine();
+        first = false;
+    } else {
+        WriteContinuation(level, piece, false);
+    }
+}
+
+void TWriteGed::Sync() {
+    FlushBuffer();
+    file_->Sync();
+}
+
+void TWriteGed::Close() {
+    if (!file_) {
+        return;
+    }
+    try {
+        FlushBuffer();
+    } catch (...) {
+        buffer_.clear();
+        file_.reset();
+        throw;
+    }
+    std::unique_ptr<OutputFile> file = std::move(file_);
+    file->Close();
+}
+
+}  // namespace kinshade

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace kinshade {
+
+// A file open for writing. Every failure raises Error with the file name and the system's reason.
+class OutputFile {
+public:
+    virtual ~OutputFile() = default;
+    virtual void Write(const char* data, size_t size) = 0;
+    // Flushes the file's contents to the disk.
+    virtual void Sync() = 0;
+    // Closes the file; a failure to close is reported like a failed write.
+    virtual void Close() = 0;
+    virtual const std::string& Path() const = 0;
+};
+
+// The file operations of the passes, as a seam: tests put in a file system that fails on demand.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Creates the file, or empties it when it exists.
+    virtual std::unique_ptr<OutputFile> Create(const std::string& path) = 0;
+    // Removes whatever has the name (a link itself, never its target), then creates the file
+    // exclusively without following a link.
+    virtual std::unique_ptr<OutputFile> CreateFresh(const std::string& path) = 0;
+    virtual bool Exists(const std::string& path) = 0;
+    // True when both names lead to the same existing file (device and inode).
+    virtual bool SameFile(const std::string& a, const std::string& b) = 0;
+    // Removes a file; false when that failed (a missing file counts as a failure).
+    virtual bool Remove(const std::string& path) = 0;
+    // Renames without ever replacing an existing file; false when that failed.
+    virtual bool RenameNoReplace(const std::string& from, const std::string& to) = 0;
+    // Renames from over to in one step, replacing to.
+    virtual bool RenameReplace(const std::string& from, const std::string& to) = 0;
+    // Flushes a folder's entries (names created, renamed or removed) to the disk.
+    virtual void SyncFolder(const std::string& folder) = 0;
+};
+
+// The real, POSIX file system.
+FileSystem& RealFileSystem();
+
+}  // namespace kinshade
