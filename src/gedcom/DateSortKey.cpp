@@ -21,15 +21,10 @@ struct QualifierWord {
     std::string_view word;
     int code;
 };
-constexpr std::array<QualifierWord, 7> kQualifierWords = {{{"BEFORE", 1},
-                                                           {"BEF", 1},
-                                                           {"ABT", 2},
-                                                           {"ABOUT", 2},
-                                                           {"CIRCA", 2},
-                                                           {"AFT", 3},
-                                                           {"AFTER", 3}}};
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<QualifierWord, 7> kQualifierWords = {
+    {{"BEFORE", 1}, {"BEF", 1}, {"ABT", 2}, {"ABOUT", 2}, {"CIRCA", 2}, {"AFT", 3}, {"AFTER", 3}}};
+constexpr std::array<std::string_view, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 RE2::Options Latin1Options() {
     RE2::Options options;

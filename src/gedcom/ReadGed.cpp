@@ -23,7 +23,9 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The start of a line as it may be shown in a message: control bytes become "?".
 std::string Excerpt(std::string_view line) {
@@ -110,7 +112,8 @@ bool TReadGed::Fill() {
             if (errno == EINTR) {
                 continue;
             }
-            throw Error(fmt::format("{}: cannot read the file: {}", fileName_, SystemReason(errno)));
+            throw Error(
+                fmt::format("{}: cannot read the file: {}", fileName_, SystemReason(errno)));
         }
         if (got == 0) {
             eof_ = true;
@@ -133,8 +136,7 @@ size_t TReadGed::FindNext(char c, size_t from, ByteCache& cache) const {
         return cache.pos;
     }
     size_t start = std::max(from, cache.scanned);
-    const void* hit =
-        start < end_ ? std::memchr(buffer_.data() + start, c, end_ - start) : nullptr;
+    const void* hit = start < end_ ? std::memchr(buffer_.data() + start, c, end_ - start) : nullptr;
     if (hit != nullptr) {
         cache.pos = static_cast<size_t>(static_cast<const char*>(hit) - buffer_.data());
         cache.scanned = cache.pos + 1;

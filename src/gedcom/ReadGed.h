@@ -14,10 +14,10 @@ struct ReadWarning {
 };
 
 // Forward-only cursor over the lines of a GEDCOM file. Reads through a fixed buffer, so memory
-// does not grow with the file; bytes pass unchanged. Lines of text without a level (a value split by
-// a bare line end) are joined to the value of the line before them after a CR, with a warning.
+// does not grow with the file; bytes pass unchanged. Lines of text without a level (a value split
+// by a bare line end) are joined to the value of the line before them after a CR, with a warning.
 class TReadGed {
-public:
+  public:
     // ReadMode is kept for the interface's sake; every caller reads lines.
     TReadGed(const std::string& fileName, bool readMode = true);
     ~TReadGed();
@@ -45,13 +45,13 @@ public:
     uint64_t BytesRead() const { return bytesConsumed_; }
     uint64_t FileSize() const { return fileSize_; }
 
-private:
+  private:
     // Where the next occurrence of one byte lies in the buffer, so that a CR-only or LF-only file
     // is not searched again from every line for the byte it never contains.
     struct ByteCache {
         static constexpr size_t kNone = static_cast<size_t>(-1);
-        size_t pos = kNone;   // index of a known occurrence, or kNone
-        size_t scanned = 0;   // no occurrence before this index (past the current line start)
+        size_t pos = kNone;  // index of a known occurrence, or kNone
+        size_t scanned = 0;  // no occurrence before this index (past the current line start)
         void Shift(size_t by);
     };
 

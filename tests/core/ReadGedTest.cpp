@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/TestSupport.h"
+#include "gedcom/Error.h"
+#include "gedcom/ReadGed.h"
+
+namespace kinshade {
+namespace {
+
+using test::TempDir;
+using test::WriteFile;
+
+struct Line {
+    int level;
+    std::string xref, tag, value;
+    bool operator==(const Line&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Line& line) {
+    return out << line.level << " [" << line.xref << "] [" << line.tag << "] [" << line.value
+               << "]";
+}
+
+std::vector<Line> ReadAll(TReadGed& reader) {
+    std::vector<Line> lines;
+    while (reader.NextLine()) {
+        lines.push_back({reader.Level(), reader.XRef(), reader.Tag(), reader.Value()});
+    }
+    return lines;
+}
+
+std::vector<Line> ReadBytes(std::string_view bytes) {
+    TempDir dir;
+    WriteFile(dir.File("in.ged"), bytes);
+    TReadGed reader(dir.File("in.ged"), true);
+    return ReadAll(reader);
+}
+
+std::string ErrorOf(std::string_view bytes) {
+    TempDir dir;
+    WriteFile(dir.File("in.ged"), bytes);
+    try {
+        TReadGed reader(dir.File("in.ged"), true);
+        ReadAll(reader);
+    } catch (const Error& e) {
+        std::string message = e.what();
+        return message.substr(message.find("in.ged"));
+    }
+    return "no error";
+}
+
+const std::vector<Line> kTwoLines = {{0, "I1", "INDI", ""}, {1, "", "NAME", "John /Smith/"}};
+
+struct LineEndCase {
+    const char* name;
+    std::string bytes;
+};
+
+class LineEnds : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(LineEnds, SplitIntoTheSameLines) {
+    EXPECT_EQ(ReadBytes(GetParam().bytes), kTwoLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, LineEnds,
+    ::testing::Values(LineEndCase{"CrLf", "0 @I1@ INDI\r\n1 NAME John /Smith/\r\n"},
+                      LineEndCase{"Lf", "0 @I1@ INDI\n1 NAME John /Smith/\n"},
+                      LineEndCase{"Cr", "0 @I1@ INDI\r1 NAME John /Smith/\r"},
+                      LineEndCase{"LfCr", "0 @I1@ INDI\n\r1 NAME John /Smith/\n\r"},
+                      LineEndCase{"NoFinalLineEnd", "0 @I1@ INDI\n1 NAME John /Smith/"},
+                      LineEndCase{"Bom",
+                                  "\xef\xbb\xbf"
+                                  "0 @I1@ INDI\r\n1 NAME John /Smith/"},
+                      LineEndCase{"BlankLines",
+                                  "\n \t\n0 @I1@ INDI\r\n\r\n  \r\n1 NAME John /Smith/\n\n"},
+                      LineEndCase{"IndentedLevels", "  0 @I1@ INDI\n\t1 NAME John /Smith/\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadGed, FieldsOfALine) {
+    EXPECT_EQ(ReadBytes("0 HEAD\n"), (std::vector<Line>{{0, "", "HEAD", ""}}));
+    EXPECT_EQ(ReadBytes("99 NOTE  two  spaces  \n"),
+              (std::vector<Line>{{99, "", "NOTE", " two  spaces  "}}));
+    EXPECT_EQ(ReadBytes("32767 CONT @I1@ and @@\n"),
+              (std::vector<Line>{{32767, "", "CONT", "@I1@ and @@"}}));
+    EXPECT_EQ(ReadBytes("0   @F 1@   FAM\n"), (std::vector<Line>{{0, "F 1", "FAM", ""}}));
+    EXPECT_EQ(ReadBytes("1 FAMS @F1@\n"), (std::vector<Line>{{1, "", "FAMS", "@F1@"}}));
+    EXPECT_EQ(ReadBytes("1 NOTE \n"), (std::vector<Line>{{1, "", "NOTE", ""}}));
+    EXPECT_EQ(ReadBytes("1 NAME Jos\xe9\x80\xff\t\x01 x\n"),
+              (std::vector<Line>{{1, "", "NAME", "Jos\xe9\x80\xff\t\x01 x"}}));
+}
+
+TEST(ReadGed, EmptyFileHasNoLines) {
+    EXPECT_TRUE(ReadBytes("").empty());
+    EXPECT_TRUE(ReadBytes("\xef\xbb\xbf").empty());
+    EXPECT_TRUE(ReadBytes("\r\n \n").empty());
+}
+
+TEST(ReadGed, TextWithoutALevelIsJoinedWithAWarning) {
+    TempDir dir;
+    WriteFile(dir.File("in.ged"),
+              "0 @N1@ NOTE first\nsecond part\n  third\r\n1 CONT fourth\n0 TRLR\n");
+    TReadGed reader(dir.File("in.ged"), true);
+    EXPECT_EQ(ReadAll(reader), (std::vector<Line>{{0, "N1", "NOTE", "first\rsecond part\r  third"},
+                                                  {1, "", "CONT", "fourth"},
+                                                  {0, "", "TRLR", ""}}));
+    ASSERT_EQ(reader.WarningCount(), 2u);
+    EXPECT_EQ(reader.Warnings()[0].line, 2);
+    EXPECT_EQ(reader.Warnings()[1].line, 3);
+    EXPECT_NE(reader.Warnings()[0].message.find("joined"), std::string::npos);
+}
+
+TEST(ReadGed, LineNumbersCountPhysicalLines) {
+    TempDir dir;
+    WriteFile(dir.File("in.ged"), "0 HEAD\r\n\r\n1 CHAR UTF-8\r\n0 TRLR");
+    TReadGed reader(dir.File("in.ged"), true);
+    std::vector<long> numbers;
+    while (reader.NextLine()) {
+        numbers.push_back(reader.LineNumber());
+    }
+    EXPECT_EQ(numbers, (std::vector<long>{1, 3, 4}));
+}
+
+struct BadCase {
+    const char* name;
+    std::string bytes;
+    std::string error;  // the message from the file name on
+};
+
+class BadInput : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadInput, IsRefusedSayingWhatAndWhere) {
+    EXPECT_EQ(ErrorOf(GetParam().bytes), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    ::testing::Values(
+        BadCase{"LevelTooHigh", "0 HEAD\n32768 NOTE x\n",
+                "in.ged:2: level above 32767: \"32768 NOTE x\""},
+        BadCase{"NoTag", "0 HEAD\n1\n", "in.ged:2: line without a tag: \"1\""},
+        BadCase{"NoTagAfterXref", "0 @I1@ \n", "in.ged:1: line without a tag: \"0 @I1@ \""},
+        BadCase{"UnclosedXref", "0 @I1 INDI\n",
+                "in.ged:1: cross-reference identifier without its closing \"@\": \"0 @I1 INDI\""},
+        BadCase{"EmptyXref", "0 @@ INDI\n",
+                "in.ged:1: empty cross-reference identifier: \"0 @@ INDI\""},
+        BadCase{"NoSpaceAfterLevel", "0HEAD\n", "in.ged:1: no space after the level: \"0HEAD\""},
+        BadCase{
+            "FirstLineWithoutLevel", "<html>\n0 HEAD\n",
+            "in.ged:1: not a GEDCOM file: the first line does not begin with a level: \"<html>\""},
+        BadCase{"Utf16Le",
+                std::string("\xff\xfe"
+                            "0\0 \0",
+                            6),
+                "in.ged: the file is in UTF-16, which is not supported; save it as UTF-8 or ANSI "
+                "first"},
+        BadCase{"Utf16BeWithoutBom",
+                std::string("\0"
+                            "0\0 ",
+                            4),
+                "in.ged: the file is in UTF-16, which is not supported; save it as UTF-8 or ANSI "
+                "first"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadGed, UnreadableFileIsAnError) {
+    TempDir dir;
+    EXPECT_THROW(TReadGed(dir.File("missing.ged"), true), Error);
+    EXPECT_THROW(TReadGed(dir.Path().string(), true), Error);
+}
+
+TEST(ReadGed, LinesLongerThanTheBufferArriveWhole) {
+    std::string value(5 << 20, 'v');
+    std::string bytes = "0 HEAD\r1 NOTE " + value + "\r0 TRLR";
+    std::vector<Line> lines = ReadBytes(bytes);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].value, value);
+    EXPECT_EQ(lines[2].tag, "TRLR");
+}
+
+TEST(ReadGed, ManyShortCrLinesAcrossBufferRefills) {
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i) {
+        bytes += "1 NOTE n" + std::to_string(i) + "\r";
+    }
+    std::vector<Line> lines = ReadBytes(bytes);
+    ASSERT_EQ(lines.size(), 300000u);
+    EXPECT_EQ(lines.back().value, "n299999");
+}
+
+TEST(ReadGed, EveryFileOfTheSharedSetReadsToTheEnd) {
+    KINSHADE_REQUIRE_SHARED_DATA();
+    for (const auto& file : test::SharedGedcomFiles()) {
+        SCOPED_TRACE(file.filename().string());
+        std::string head = test::ReadFile(file.string()).substr(0, 2);
+        bool utf16 = head.size() == 2 && (head == "\xff\xfe" || head == "\xfe\xff" ||
+                                          head[0] == '\0' || head[1] == '\0');
+        try {
+            TReadGed reader(file.string(), true);
+            size_t count = ReadAll(reader).size();
+            EXPECT_FALSE(utf16) << "a UTF-16 file was read";
+            EXPECT_GT(count, 0u);
+        } catch (const Error& e) {
+            EXPECT_TRUE(utf16) << e.what();
+            EXPECT_NE(std::string(e.what()).find("UTF-16"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kinshade

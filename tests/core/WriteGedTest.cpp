@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/TestSupport.h"
+#include "gedcom/Error.h"
+#include "gedcom/WriteGed.h"
+
+namespace kinshade {
+namespace {
+
+using test::CrLf;
+using test::ReadFile;
+using test::TempDir;
+
+struct WriteCase {
+    const char* name;
+    int contMode;
+    int level;
+    std::string tag;
+    std::string value;
+    std::string xref;
+    std::vector<std::string> lines;
+};
+
+class WriteLineTable : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteLineTable, WritesTheLines) {
+    const WriteCase& c = GetParam();
+    TempDir dir;
+    std::string path = dir.File("out.ged");
+    {
+        TWriteGed writer(path, c.contMode);
+        writer.WriteLine(c.level, c.tag, c.value, c.xref);
+        writer.Close();
+    }
+    EXPECT_EQ(ReadFile(path), CrLf(c.lines));
+}
+
+const std::string kHundred = std::string(69, 'a') + " " + std::string(30, 'b');
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WriteLineTable,
+    ::testing::Values(
+        WriteCase{"HeadKeepsTrailingSpace", 0, 0, "HEAD", "", "", {"0 HEAD "}},
+        WriteCase{"Xref", 0, 0, "INDI", "", "I1", {"0 @I1@ INDI "}},
+        WriteCase{"Value",
+                  0,
+                  1,
+                  "NOTE",
+                  "Living Person - details withheld",
+                  "",
+                  {"1 NOTE Living Person - details withheld"}},
+        WriteCase{"CrBecomesCont", 0, 1, "NOTE", "a\rb", "", {"1 NOTE a", "2 CONT b"}},
+        WriteCase{"TrailingCr", 0, 1, "NOTE", "a\r", "", {"1 NOTE a", "2 CONT "}},
+        WriteCase{"LeadingCr", 0, 1, "NOTE", "\ra", "", {"1 NOTE ", "2 CONT a"}},
+        WriteCase{"CrLfInValue", 0, 1, "NOTE", "a\r\nb", "", {"1 NOTE a", "2 CONT \nb"}},
+        WriteCase{"ContMode2", 2, 1, "NOTE", "a\rb", "", {"1 NOTE a", "1 CONT b"}},
+        WriteCase{"ContMode1Wraps",
+                  1,
+                  1,
+                  "NOTE",
+                  kHundred,
+                  "",
+                  {"1 NOTE " + kHundred.substr(0, 70) + "+", "2 CONT " + kHundred.substr(70)}},
+        WriteCase{"ContMode1NoBreakCutsAt81",
+                  1,
+                  1,
+                  "NOTE",
+                  std::string(100, 'x'),
+                  "",
+                  {"1 NOTE " + std::string(81, 'x') + "+", "2 CONT " + std::string(19, 'x')}},
+        WriteCase{"ContMode1BreaksAfterPunctuation",
+                  1,
+                  1,
+                  "NOTE",
+                  std::string(50, 'x') + "," + std::string(50, 'y'),
+                  "",
+                  {"1 NOTE " + std::string(50, 'x') + ",+", "2 CONT " + std::string(50, 'y')}},
+        WriteCase{
+            "ContMode1SecondPieceWrapsAsCont",
+            1,
+            0,
+            "NOTE",
+            "a\r" + std::string(90, 'z'),
+            "",
+            {"0 NOTE a", "1 CONT " + std::string(81, 'z') + "+", "1 CONT " + std::string(9, 'z')}},
+        WriteCase{"BytesUnchanged",
+                  0,
+                  1,
+                  "NAME",
+                  std::string("Jos\xe9 \x00\x7f@@", 9),
+                  "",
+                  {"1 NAME " + std::string("Jos\xe9 \x00\x7f@@", 9)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteGed, ContinuationAboveTheHighestLevelIsAnError) {
+    TempDir dir;
+    TWriteGed writer(dir.File("out.ged"), 0);
+    EXPECT_THROW(writer.WriteLine(32767, "NOTE", "a\rb"), Error);
+    writer.WriteLine(32767, "NOTE", "ab");
+    writer.Close();
+    EXPECT_EQ(ReadFile(dir.File("out.ged")), "32767 NOTE ab\r\n");
+}
+
+TEST(WriteGed, CreatingInAMissingFolderNamesTheFile) {
+    TempDir dir;
+    std::string path = dir.File("missing/out.ged");
+    try {
+        TWriteGed writer(path, 0);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+}
+
+TEST(WriteGed, ManyLinesArriveWholeAfterClose) {
+    TempDir dir;
+    std::string path = dir.File("out.ged");
+    std::string expected;
+    {
+        TWriteGed writer(path, 0);
+        for (int i = 0; i < 200000; ++i) {
+            writer.WriteLine(1, "NOTE", "line " + std::to_string(i));
+            expected += "1 NOTE line " + std::to_string(i) + "\r\n";
+        }
+        writer.Sync();
+        writer.Close();
+    }
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+}  // namespace
+}  // namespace kinshade
