@@ -8,7 +8,7 @@ namespace kinshade {
 // The one error type of the program: its message is meant for the user and says what went wrong
 // and where (file, line).
 class Error : public std::runtime_error {
-  public:
+public:
     explicit Error(const std::string& message) : std::runtime_error(message) {}
 };
 

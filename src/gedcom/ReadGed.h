@@ -17,7 +17,7 @@ struct ReadWarning {
 // does not grow with the file; bytes pass unchanged. Lines of text without a level (a value split
 // by a bare line end) are joined to the value of the line before them after a CR, with a warning.
 class TReadGed {
-  public:
+public:
     // ReadMode is kept for the interface's sake; every caller reads lines.
     TReadGed(const std::string& fileName, bool readMode = true);
     ~TReadGed();
@@ -45,7 +45,7 @@ class TReadGed {
     uint64_t BytesRead() const { return bytesConsumed_; }
     uint64_t FileSize() const { return fileSize_; }
 
-  private:
+private:
     // Where the next occurrence of one byte lies in the buffer, so that a CR-only or LF-only file
     // is not searched again from every line for the byte it never contains.
     struct ByteCache {

@@ -13,7 +13,7 @@ namespace kinshade {
 // continuation line. ContMode 0: continuation lines one level down; 2: at the line's own level;
 // 1: as 0, with long pieces wrapped after at most 81 characters and marked with "+".
 class TWriteGed {
-  public:
+public:
     // Creates the file, or empties it when it exists.
     TWriteGed(const std::string& fileName, int contMode);
     TWriteGed(std::unique_ptr<OutputFile> file, int contMode);
@@ -33,7 +33,7 @@ class TWriteGed {
 
     uint64_t BytesWritten() const { return written_ + buffer_.size(); }
 
-  private:
+private:
     void WriteValuePiece(int level, std::string_view piece, bool& first);
     void WriteContinuation(int level, std::string_view text, bool wrapped);
     void EndLine();

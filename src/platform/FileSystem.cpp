@@ -85,7 +85,8 @@ public:
 
     std::unique_ptr<OutputFile> CreateFresh(const std::string& path) override {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            throw Error(fmt::format("{}: cannot remove the old file: {}", path, SystemReason(errno)));
+            throw Error(
+                fmt::format("{}: cannot remove the old file: {}", path, SystemReason(errno)));
         }
         return OpenForWriting(path, O_CREAT | O_EXCL | O_NOFOLLOW);
     }
@@ -96,7 +97,8 @@ public:
     }
 
     bool SameFile(const std::string& a, const std::string& b) override {
-        struct stat first {}, second {};
+        struct stat first = {};
+        struct stat second = {};
         return Identity(a, first) && Identity(b, second) && first.st_dev == second.st_dev &&
                first.st_ino == second.st_ino;
     }

@@ -50,7 +50,9 @@ std::string CrLf(const std::vector<std::string>& lines) {
     return text;
 }
 
-fs::path FixturesDir() { return fs::path(KINSHADE_SOURCE_DIR) / "tests" / "fixtures"; }
+fs::path FixturesDir() {
+    return fs::path(KINSHADE_SOURCE_DIR) / "tests" / "fixtures";
+}
 
 fs::path SharedGedcomDir() {
     fs::path dir = fs::path(KINSHADE_SOURCE_DIR) / ".." / "shared" / "testdata" / "gedcom";

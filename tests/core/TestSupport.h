@@ -39,9 +39,9 @@ std::vector<std::filesystem::path> SharedGedcomFiles();
 }  // namespace kinshade::test
 
 // Skips the test when the shared real-world files are absent (a user's clone has none).
-#define KINSHADE_REQUIRE_SHARED_DATA()                                                          \
-    do {                                                                                        \
-        if (kinshade::test::SharedGedcomDir().empty()) {                                        \
-            GTEST_SKIP() << "the shared real-world GEDCOM files are not beside this clone";     \
-        }                                                                                       \
+#define KINSHADE_REQUIRE_SHARED_DATA()                                                      \
+    do {                                                                                    \
+        if (kinshade::test::SharedGedcomDir().empty()) {                                    \
+            GTEST_SKIP() << "the shared real-world GEDCOM files are not beside this clone"; \
+        }                                                                                   \
     } while (0)
