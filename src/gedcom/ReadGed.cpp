@@ -8,6 +8,10 @@
 #include <cerrno>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <fmt/format.h>
 
 #include "gedcom/Error.h"
@@ -19,8 +23,17 @@ namespace {
 constexpr size_t kInitialBuffer = size_t{1} << 20;
 constexpr size_t kExcerptLength = 40;
 
+// Index of the first byte that is no space or tab (the line's size when there is none).
+size_t SkipBlanks(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+        ++i;
+    }
+    return i;
+}
+
 bool IsBlank(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
+    return SkipBlanks(line) == line.size();
 }
 
 bool IsDigit(char c) {
@@ -98,9 +111,6 @@ bool TReadGed::Fill() {
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         end_ -= begin_;
-        for (ByteCache* cache : {&crCache_, &lfCache_}) {
-            cache->Shift(begin_);
-        }
         begin_ = 0;
     }
     if (end_ == buffer_.size()) {
@@ -124,27 +134,28 @@ bool TReadGed::Fill() {
     }
 }
 
-void TReadGed::ByteCache::Shift(size_t by) {
-    if (pos != kNone) {
-        pos = pos >= by ? pos - by : kNone;
+size_t TReadGed::FindLineEnd(size_t from) const {
+    const char* data = buffer_.data();
+    size_t i = from;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: lines are short, so one call of this beats two memchr calls.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= end_; i += 16) {
+        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        int mask =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+        if (mask != 0) {
+            return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
     }
-    scanned = scanned > by ? scanned - by : 0;
-}
-
-size_t TReadGed::FindNext(char c, size_t from, ByteCache& cache) const {
-    if (cache.pos != ByteCache::kNone && cache.pos >= from) {
-        return cache.pos;
+#endif
+    for (; i < end_; ++i) {
+        if (data[i] == '\r' || data[i] == '\n') {
+            return i;
+        }
     }
-    size_t start = std::max(from, cache.scanned);
-    const void* hit = start < end_ ? std::memchr(buffer_.data() + start, c, end_ - start) : nullptr;
-    if (hit != nullptr) {
-        cache.pos = static_cast<size_t>(static_cast<const char*>(hit) - buffer_.data());
-        cache.scanned = cache.pos + 1;
-    } else {
-        cache.pos = ByteCache::kNone;
-        cache.scanned = end_;
-    }
-    return cache.pos;
+    return kNoLineEnd;
 }
 
 bool TReadGed::ReadRawLine(std::string_view& line, long& lineNumber) {
@@ -165,12 +176,12 @@ bool TReadGed::ReadRawLine(std::string_view& line, long& lineNumber) {
             }
             continue;
         }
-        size_t cr = FindNext('\r', begin_, crCache_);
-        size_t lf = FindNext('\n', begin_, lfCache_);
-        size_t stop = std::min(cr, lf);
+        size_t stop = FindLineEnd(begin_ + scanned_);
         size_t lineEnd;
-        if (stop == ByteCache::kNone) {
+        if (stop == kNoLineEnd) {
             if (!eof_) {
+                // A line longer than what is buffered: remember how far it holds no line end.
+                scanned_ = end_ - begin_;
                 Fill();
                 continue;
             }
@@ -183,7 +194,8 @@ bool TReadGed::ReadRawLine(std::string_view& line, long& lineNumber) {
             swallow_ = buffer_[stop] == '\r' ? '\n' : '\r';
             begin_ = stop + 1;
         }
-        bytesConsumed_ += line.size() + (stop == ByteCache::kNone ? 0 : 1);
+        scanned_ = 0;
+        bytesConsumed_ += line.size() + (stop == kNoLineEnd ? 0 : 1);
         lineNumber = ++physicalLine_;
         if (!IsBlank(line)) {
             return true;
@@ -205,7 +217,7 @@ bool TReadGed::NextLine() {
 
     // Text lines without a level that follow belong to this line's value.
     while (ReadRawLine(line, number)) {
-        size_t first = line.find_first_not_of(" \t");
+        size_t first = SkipBlanks(line);
         if (IsDigit(line[first])) {
             pending_ = line;
             pendingLine_ = number;
@@ -221,7 +233,7 @@ bool TReadGed::NextLine() {
 
 void TReadGed::ParseLine(std::string_view line, long lineNumber) {
     size_t n = line.size();
-    size_t i = line.find_first_not_of(" \t");
+    size_t i = SkipBlanks(line);
     if (!IsDigit(line[i])) {
         Fail(lineNumber, line, "not a GEDCOM file: the first line does not begin with a level");
     }
@@ -263,7 +275,11 @@ void TReadGed::ParseLine(std::string_view line, long lineNumber) {
             Fail(lineNumber, line, "line without a tag");
         }
     }
-    size_t tagEnd = std::min(line.find(' ', i), n);
+    // Tags are short: a plain loop beats a library search here.
+    size_t tagEnd = i;
+    while (tagEnd < n && line[tagEnd] != ' ') {
+        ++tagEnd;
+    }
     tag_.assign(line.substr(i, tagEnd - i));
     if (tagEnd < n) {
         value_.assign(line.substr(tagEnd + 1));

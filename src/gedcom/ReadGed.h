@@ -46,16 +46,9 @@ public:
     uint64_t FileSize() const { return fileSize_; }
 
 private:
-    // Where the next occurrence of one byte lies in the buffer, so that a CR-only or LF-only file
-    // is not searched again from every line for the byte it never contains.
-    struct ByteCache {
-        static constexpr size_t kNone = static_cast<size_t>(-1);
-        size_t pos = kNone;  // index of a known occurrence, or kNone
-        size_t scanned = 0;  // no occurrence before this index (past the current line start)
-        void Shift(size_t by);
-    };
-
-    size_t FindNext(char c, size_t from, ByteCache& cache) const;
+    // Index of the first CR or LF at or after from, or kNoLineEnd.
+    static constexpr size_t kNoLineEnd = static_cast<size_t>(-1);
+    size_t FindLineEnd(size_t from) const;
     bool ReadRawLine(std::string_view& line, long& lineNumber);
     bool Fill();
     void ParseLine(std::string_view line, long lineNumber);
@@ -69,9 +62,8 @@ private:
     size_t begin_ = 0;  // first unread byte in buffer_
     size_t end_ = 0;    // one past the last valid byte in buffer_
     bool eof_ = false;
-    mutable ByteCache crCache_;
-    mutable ByteCache lfCache_;
-    char swallow_ = 0;  // the second byte of a CR LF or LF CR pair still to be skipped
+    size_t scanned_ = 0;  // bytes after begin_ known to hold no line end
+    char swallow_ = 0;    // the second byte of a CR LF or LF CR pair still to be skipped
     long physicalLine_ = 0;
     uint64_t bytesConsumed_ = 0;
     uint64_t fileSize_ = 0;
