@@ -89,7 +89,92 @@ int QualifierCode(std::string_view text) {
     return 0;
 }
 
-std::string DateSortKey(std::string_view text) {
+namespace {
+
+std::string MakeKey(int year, int month, int32_t day, int qualifier) {
+    return fmt::format("{:4d}{:02d}{:02d}{}", year, month, day, kQualifierMarks[qualifier]);
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool AllOf(std::string_view token, bool (*test)(char)) {
+    for (char c : token) {
+        if (!test(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The common forms, read without the pattern: an optional qualifier "BEF", "AFT", "ABT" or "BET",
+// then "YYYY", "MON YYYY" or "D MON YYYY" (D one or two digits, MON three ASCII letters), the words
+// separated by single spaces. For these the pattern's first match is plain to see; every other text
+// goes to the pattern. Returns false when the text is not of these forms.
+bool FastDateSortKey(std::string_view text, std::string& key) {
+    std::array<std::string_view, 4> tokens;
+    size_t count = 0;
+    size_t start = 0;
+    for (;;) {
+        size_t space = text.find(' ', start);
+        std::string_view token =
+            text.substr(start, space == std::string_view::npos ? space : space - start);
+        if (token.empty() || count == tokens.size()) {
+            return false;
+        }
+        tokens[count++] = token;
+        if (space == std::string_view::npos) {
+            break;
+        }
+        start = space + 1;
+    }
+    size_t first = 0;
+    int qualifier = 0;
+    if (count > 1 &&
+        (tokens[0] == "BEF" || tokens[0] == "AFT" || tokens[0] == "ABT" || tokens[0] == "BET")) {
+        qualifier = QualifierCode(tokens[0]);
+        first = 1;
+    }
+    std::string_view yearToken = tokens[count - 1];
+    if (yearToken.size() != 4 || !AllOf(yearToken, IsDigit)) {
+        return false;
+    }
+    size_t middle = count - 1 - first;
+    int32_t day = 0;
+    int month = 0;
+    if (middle >= 1) {
+        std::string_view monthToken = tokens[count - 2];
+        if (monthToken.size() != 3 || !AllOf(monthToken, IsAsciiLetter)) {
+            return false;
+        }
+        month = MonthNumber(monthToken);
+    }
+    if (middle == 2) {
+        std::string_view dayToken = tokens[first];
+        if (dayToken.empty() || dayToken.size() > 2 || !AllOf(dayToken, IsDigit)) {
+            return false;
+        }
+        for (char c : dayToken) {
+            day = day * 10 + (c - '0');
+        }
+    } else if (middle > 2) {
+        return false;
+    }
+    int year = 0;
+    for (char c : yearToken) {
+        year = year * 10 + (c - '0');
+    }
+    key = MakeKey(year, month, day, qualifier);
+    return true;
+}
+
+}  // namespace
+
+std::string DateSortKeyByPattern(std::string_view text) {
     if (text.empty()) {
         return kDefaultKey;
     }
@@ -115,7 +200,7 @@ std::string DateSortKey(std::string_view text) {
     std::string_view yearDigits = group(4);
     std::from_chars(yearDigits.data(), yearDigits.data() + yearDigits.size(), year);
 
-    // The tail of a range or of a dual year took part (it may never match empty text).
+    // The tail of a range or of a dual year took part (it never matches empty text).
     if (groups[5].data() != nullptr) {
         if (group(6) == "/") {
             ++year;
@@ -123,7 +208,15 @@ std::string DateSortKey(std::string_view text) {
             qualifier = 3;
         }
     }
-    return fmt::format("{:4d}{:02d}{:02d}{}", year, month, day, kQualifierMarks[qualifier]);
+    return MakeKey(year, month, day, qualifier);
+}
+
+std::string DateSortKey(std::string_view text) {
+    std::string key;
+    if (FastDateSortKey(text, key)) {
+        return key;
+    }
+    return DateSortKeyByPattern(text);
 }
 
 }  // namespace kinshade

@@ -11,6 +11,10 @@ namespace kinshade {
 // a 32-bit integer raises Error naming the text.
 std::string DateSortKey(std::string_view text);
 
+// The same key, always through the full date pattern; DateSortKey reads the common forms faster
+// and must agree with this one on every text.
+std::string DateSortKeyByPattern(std::string_view text);
+
 // 1 to 12 for a month name (any case), 1, 4, 7, 10 for a quarter "Q1" to "Q4" anywhere in the
 // text, otherwise 0.
 int MonthNumber(std::string_view text);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "gedcom/DateSortKey.h"
 #include "gedcom/Error.h"
 
@@ -69,6 +73,67 @@ TEST(DateSortKey, MonthNumberAndQualifierCode) {
     EXPECT_EQ(QualifierCode("aft"), 3);
     EXPECT_EQ(QualifierCode("BET"), 0);
     EXPECT_EQ(QualifierCode(""), 0);
+}
+
+}  // namespace
+}  // namespace kinshade
+
+namespace kinshade {
+namespace {
+
+template <class Fn>
+std::string KeyOrError(Fn keyOf, const std::string& text) {
+    try {
+        return keyOf(text);
+    } catch (const Error&) {
+        return "error";
+    }
+}
+
+// The quick reading of common forms must give what the full pattern gives, on every text.
+TEST(DateSortKey, AgreesWithThePatternOnGeneratedTexts) {
+    const std::vector<std::string> words = {"",
+                                            "BEF",
+                                            "AFT",
+                                            "ABT",
+                                            "BET",
+                                            "bef",
+                                            "1",
+                                            "12",
+                                            "123",
+                                            "0",
+                                            "MAR",
+                                            "mar",
+                                            "Dec",
+                                            "ABC",
+                                            "Q2",
+                                            "Q5",
+                                            "1901",
+                                            "0800",
+                                            "190",
+                                            "19010",
+                                            "AND",
+                                            "-",
+                                            "/",
+                                            "1749/50",
+                                            "a1b",
+                                            "_x_",
+                                            "\xc4"
+                                            "bc"};
+    const std::vector<std::string> gaps = {" ", "  ", "\t", ""};
+    std::mt19937 random(20261215);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        int count = 1 + static_cast<int>(random() % 5);
+        for (int w = 0; w < count; ++w) {
+            if (w > 0) {
+                text += gaps[random() % (random() % 4 == 0 ? gaps.size() : 1)];
+            }
+            text += words[random() % words.size()];
+        }
+        ASSERT_EQ(KeyOrError(DateSortKey, text), KeyOrError(DateSortKeyByPattern, text))
+            << "text: \"" << text << '"';
+    }
 }
 
 }  // namespace
