@@ -15,6 +15,8 @@ int Run(int argc, const char* const* argv, Console console) {
     app.require_subcommand(1);
 
     int exitCode = kExitOk;
+    AddAnalyseCommand(app, console, exitCode);
+    AddPruneCommand(app, console, exitCode);
     AddDateKeyCommand(app, console, exitCode);
 
     try {

@@ -23,5 +23,7 @@ int Run(int argc, const char* const* argv, Console console);
 
 // Each subcommand registers itself; the callback it installs sets the exit code.
 void AddDateKeyCommand(CLI::App& app, Console& console, int& exitCode);
+void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode);
+void AddPruneCommand(CLI::App& app, Console& console, int& exitCode);
 
 }  // namespace kinshade::cli

@@ -91,6 +91,15 @@ int QualifierCode(std::string_view text) {
 
 namespace {
 
+// A date as a message shows it: a pathological text of megabytes is cut to its start.
+std::string Shortened(std::string_view text) {
+    constexpr size_t kShown = 60;
+    if (text.size() <= kShown) {
+        return std::string(text);
+    }
+    return std::string(text.substr(0, kShown)) + "...";
+}
+
 std::string MakeKey(int year, int month, int32_t day, int qualifier) {
     return fmt::format("{:4d}{:02d}{:02d}{}", year, month, day, kQualifierMarks[qualifier]);
 }
@@ -192,7 +201,7 @@ std::string DateSortKeyByPattern(std::string_view text) {
         std::string_view digits = group(2);
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), day);
         if (error != std::errc() || end != digits.data() + digits.size()) {
-            throw Error(fmt::format("The day in the date \"{}\" is too large", text));
+            throw Error(fmt::format("The day in the date \"{}\" is too large", Shortened(text)));
         }
     }
     int month = groups[3].data() != nullptr ? MonthNumber(group(3)) : 0;

@@ -20,7 +20,6 @@ namespace kinshade {
 
 namespace {
 
-constexpr size_t kInitialBuffer = size_t{1} << 20;
 constexpr size_t kExcerptLength = 40;
 
 // Index of the first byte that is no space or tab (the line's size when there is none).
@@ -33,7 +32,18 @@ size_t SkipBlanks(std::string_view line) {
 }
 
 bool IsBlank(std::string_view line) {
+    // Nearly every line starts with its level: decide on the first byte when it can.
+    if (!line.empty() && line[0] != ' ' && line[0] != '\t') {
+        return false;
+    }
     return SkipBlanks(line) == line.size();
+}
+
+// Replaces a string's bytes, reusing its storage: cheaper than assign() for the short fields of
+// a line, which are replaced millions of times.
+void AssignBytes(std::string& target, std::string_view bytes) {
+    target.clear();
+    target.append(bytes.data(), bytes.size());
 }
 
 bool IsDigit(char c) {
@@ -56,8 +66,8 @@ std::string Excerpt(std::string_view line) {
 
 }  // namespace
 
-TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/)
-    : fileName_(fileName), buffer_(kInitialBuffer) {
+TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/, size_t bufferSize)
+    : fileName_(fileName), buffer_(std::max<size_t>(bufferSize, 1)) {
     fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) {
         throw Error(fmt::format("{}: cannot open the file: {}", fileName, SystemReason(errno)));
@@ -203,6 +213,14 @@ bool TReadGed::ReadRawLine(std::string_view& line, long& lineNumber) {
     }
 }
 
+bool TReadGed::NextStartsWithLevel() const {
+    size_t i = begin_;
+    if (swallow_ != 0 && i < end_ && buffer_[i] == swallow_) {
+        ++i;
+    }
+    return i < end_ && IsDigit(buffer_[i]);
+}
+
 bool TReadGed::NextLine() {
     std::string_view line;
     long number = 0;
@@ -214,6 +232,9 @@ bool TReadGed::NextLine() {
         return false;
     }
     ParseLine(line, number);
+    if (NextStartsWithLevel()) {
+        return true;  // the common case: no text line follows to be joined
+    }
 
     // Text lines without a level that follow belong to this line's value.
     while (ReadRawLine(line, number)) {
@@ -263,7 +284,7 @@ void TReadGed::ParseLine(std::string_view line, long lineNumber) {
         if (close == i + 1) {
             Fail(lineNumber, line, "empty cross-reference identifier");
         }
-        xref_.assign(line.substr(i + 1, close - i - 1));
+        AssignBytes(xref_, line.substr(i + 1, close - i - 1));
         i = close + 1;
         if (i < n && line[i] != ' ') {
             Fail(lineNumber, line, "no space after the cross-reference identifier");
@@ -280,9 +301,9 @@ void TReadGed::ParseLine(std::string_view line, long lineNumber) {
     while (tagEnd < n && line[tagEnd] != ' ') {
         ++tagEnd;
     }
-    tag_.assign(line.substr(i, tagEnd - i));
+    AssignBytes(tag_, line.substr(i, tagEnd - i));
     if (tagEnd < n) {
-        value_.assign(line.substr(tagEnd + 1));
+        AssignBytes(value_, line.substr(tagEnd + 1));
     } else {
         value_.clear();
     }

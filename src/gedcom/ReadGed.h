@@ -18,8 +18,12 @@ struct ReadWarning {
 // by a bare line end) are joined to the value of the line before them after a CR, with a warning.
 class TReadGed {
 public:
-    // ReadMode is kept for the interface's sake; every caller reads lines.
-    TReadGed(const std::string& fileName, bool readMode = true);
+    static constexpr size_t kDefaultBufferSize = size_t{1} << 20;
+
+    // ReadMode is kept for the interface's sake; every caller reads lines. bufferSize is the read
+    // buffer's starting size (it grows to hold a longer line); tests make it tiny to test refills.
+    TReadGed(const std::string& fileName, bool readMode = true,
+             size_t bufferSize = kDefaultBufferSize);
     ~TReadGed();
     TReadGed(const TReadGed&) = delete;
     TReadGed& operator=(const TReadGed&) = delete;
@@ -50,6 +54,8 @@ private:
     static constexpr size_t kNoLineEnd = static_cast<size_t>(-1);
     size_t FindLineEnd(size_t from) const;
     bool ReadRawLine(std::string_view& line, long& lineNumber);
+    // True when the next line is in the buffer and starts with a digit (so it is no text line).
+    bool NextStartsWithLevel() const;
     bool Fill();
     void ParseLine(std::string_view line, long lineNumber);
     void CheckEncoding();

@@ -65,6 +65,17 @@ void TWriteGed::EndLine() {
     }
 }
 
+void TWriteGed::AppendText(std::string_view text) {
+    if (text.size() < kFlushAt) {
+        buffer_.append(text);
+        return;
+    }
+    // A huge value goes straight to the file instead of growing the buffer to its size.
+    FlushBuffer();
+    file_->Write(text.data(), text.size());
+    written_ += text.size();
+}
+
 void TWriteGed::FlushBuffer() {
     if (!buffer_.empty()) {
         file_->Write(buffer_.data(), buffer_.size());
@@ -85,10 +96,10 @@ void TWriteGed::WriteLine(int level, std::string_view tag, std::string_view valu
     buffer_ += ' ';
     if (!xref.empty()) {
         buffer_ += '@';
-        buffer_.append(xref);
+        AppendText(xref);
         buffer_ += "@ ";
     }
-    buffer_.append(tag);
+    AppendText(tag);
     buffer_ += ' ';
     if (value.empty()) {
         EndLine();
@@ -110,7 +121,7 @@ void TWriteGed::WriteLine(int level, std::string_view tag, std::string_view valu
 void TWriteGed::WriteContinuation(int level, std::string_view text, bool wrapped) {
     AppendLevel(contMode_ == 2 ? level : level + 1);
     buffer_ += " CONT ";
-    buffer_.append(text);
+    AppendText(text);
     if (wrapped) {
         buffer_ += '+';
     }
@@ -133,7 +144,7 @@ void TWriteGed::WriteValuePiece(int level, std::string_view piece, bool& first) 
         }
     }
     if (first) {
-        buffer_.append(piece);
+        AppendText(piece);
         EndLine();
         first = false;
     } else {

@@ -38,6 +38,7 @@ private:
     void WriteContinuation(int level, std::string_view text, bool wrapped);
     void EndLine();
     void FlushBuffer();
+    void AppendText(std::string_view text);
     void AppendLevel(int level);
 
     std::unique_ptr<OutputFile> file_;

@@ -118,11 +118,14 @@ private:
     void EmptyPersons();
 
     // Output steps.
-    void MaskIndiRecord(TPass& pass);
+    // True when the individual was living (and so masked).
+    bool MaskIndiRecord(TPass& pass);
     void MaskFamRecord(TPass& pass);
     void CopyRecord(TPass& pass);
     void SkipRecord(TPass& pass);
-    TPruneResult WritePruned(const std::string& tempPath, TPruneResult result);
+    static bool IsSpouseLine(const std::string& tag);
+    // Writes the pruned text to tempPath; on any error the partial file is removed.
+    void WritePruned(const std::string& tempPath, TPruneResult& result);
 
     FileSystem& fileSystem_;
     std::vector<ReadWarning> readWarnings_;

@@ -1,0 +1,49 @@
+#include <memory>
+#include <unordered_set>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/Cli.h"
+#include "cli/PruneOptionsArgs.h"
+#include "gedcom/Error.h"
+
+namespace kinshade::cli {
+
+void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
+    auto* command = app.add_subcommand(
+        "analyse", "List every individual in file order: L (living) or -, identifier, label");
+    auto args = std::make_shared<PruneOptionsArgs>();
+    args->AddTo(*command);
+    command->callback([args, &console, &exitCode] {
+        TWizardState state;
+        state.PruneOptions = args->Options();
+        state.InputFileName = args->file;
+        state.AnalyseFile(false);
+        PrintReadWarnings(state, console.err);
+
+        std::unordered_set<const TPersData*> living;
+        state.LivingPersons.ForEach(
+            [&](const std::string&, const TPersData* person) { living.insert(person); });
+        std::string text;
+        state.AllPersons.ForEach([&](const std::string& key, const TPersData* person) {
+            text += living.count(person) != 0 ? 'L' : '-';
+            text += '\t';
+            text += key;
+            text += '\t';
+            text += person->Name;
+            text += '\n';
+            if (text.size() >= (1 << 16)) {
+                console.out << text;
+                text.clear();
+            }
+        });
+        console.out << text << std::flush;
+        if (console.errIsTerminal) {
+            console.err << state.AllPersons.Count() << " individuals, "
+                        << state.LivingPersons.Count() << " living\n";
+        }
+        exitCode = kExitOk;
+    });
+}
+
+}  // namespace kinshade::cli

@@ -1,0 +1,92 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/Cli.h"
+#include "cli/PruneOptionsArgs.h"
+#include "gedcom/Error.h"
+
+namespace kinshade::cli {
+
+namespace {
+
+struct PruneArgs : PruneOptionsArgs {
+    std::vector<std::string> notLiving;
+    std::vector<std::string> living;
+    std::string output;
+    bool force = false;
+};
+
+// The moves of the review page: false (with the message printed) when one names nobody.
+bool ApplyMoves(TWizardState& state, const PruneArgs& args, std::ostream& err) {
+    for (const std::string& id : args.notLiving) {
+        if (!state.LivingPersons.RemoveFirst(id)) {
+            err << "Living entry for " << id << " not found\n";
+            return false;
+        }
+    }
+    for (const std::string& id : args.living) {
+        TPersData* person = state.AllPersons.Find(id);
+        if (person == nullptr) {
+            err << "No individual " << id << " in " << args.file << '\n';
+            return false;
+        }
+        if (!state.LivingPersons.Contains(id)) {
+            state.LivingPersons.Append(id, person);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
+    auto* command = app.add_subcommand(
+        "prune", "Rewrite the file with living people masked or removed; the input is kept as .gbk");
+    auto args = std::make_shared<PruneArgs>();
+    args->AddTo(*command);
+    command->add_option("--not-living", args->notLiving,
+                        "Count this identifier as not living (repeatable)");
+    command->add_option("--living", args->living, "Count this identifier as living (repeatable)");
+    command->add_option("--output", args->output,
+                        "Write the pruned file here and leave FILE untouched");
+    command->add_flag("--force", args->force, "With --output: replace an existing file");
+    command->callback([args, &console, &exitCode] {
+        TWizardState state;
+        state.PruneOptions = args->Options();
+        state.InputFileName = args->file;
+        state.AnalyseFile(false);
+        PrintReadWarnings(state, console.err);
+        if (!ApplyMoves(state, *args, console.err)) {
+            exitCode = kExitUsage;
+            return;
+        }
+        TPruneResult result = args->output.empty()
+                                  ? state.WritePrunedFile()
+                                  : state.WritePrunedFileTo(args->output, args->force);
+        if (!result.RenameWarning.empty()) {
+            console.err << result.RenameWarning << '\n';
+            exitCode = kExitRenameFailed;
+            return;
+        }
+        if (console.errIsTerminal) {
+            console.err << state.AllPersons.Count() << " individuals, "
+                        << state.LivingPersons.Count() << " living, ";
+            if (args->remove) {
+                console.err << result.Removed << " records removed";
+            } else {
+                console.err << result.Masked << " masked";
+            }
+            console.err << "; written to " << result.OutputPath;
+            if (!result.BackupPath.empty()) {
+                console.err << ", original kept as " << result.BackupPath;
+            }
+            console.err << '\n';
+        }
+        exitCode = kExitOk;
+    });
+}
+
+}  // namespace kinshade::cli

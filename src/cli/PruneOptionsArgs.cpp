@@ -1,0 +1,56 @@
+#include "cli/PruneOptionsArgs.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include <CLI/CLI.hpp>
+
+namespace kinshade::cli {
+
+namespace {
+constexpr size_t kShownWarnings = 20;
+}
+
+void PruneOptionsArgs::AddTo(CLI::App& command) {
+    command.add_option("--birth-year", options.StartDate,
+                       "Born or christened in this year or later counts as living")
+        ->default_str(options.StartDate);
+    command.add_option("--family-year", options.FamilyDate,
+                       "Married or divorced in this year or later counts as living")
+        ->default_str(options.FamilyDate);
+    command.add_flag("--undated-living", options.NoDateLive,
+                     "People without birth, christening or family dates count as living");
+    command.add_flag("--alive-note", options.UseNoteFlag,
+                     "A NOTE beginning \"!ALIVE\" marks its person as living");
+    command.add_flag("--inweb", options.UseInWebField,
+                     "An INWE field holding the letter n marks its person as living");
+    command.add_flag("--remove", remove,
+                     "Remove living people and their links instead of masking their details");
+    command.add_option("--names", names, "How the names of living people are written")
+        ->check(CLI::IsMember({"asis", "initials", "living"}))
+        ->default_str(names);
+    command.add_option("FILE", file, "The GEDCOM file")->required();
+}
+
+TPruneOptions PruneOptionsArgs::Options() const {
+    TPruneOptions result = options;
+    result.KeepLive = !remove;
+    result.NameAs = names == "initials" ? 1 : names == "living" ? 2 : 0;
+    return result;
+}
+
+void PrintReadWarnings(const TWizardState& state, std::ostream& err) {
+    const auto& warnings = state.ReadWarnings();
+    size_t shown = std::min(warnings.size(), kShownWarnings);
+    for (size_t i = 0; i < shown; ++i) {
+        err << state.InputFileName << ':' << warnings[i].line << ": warning: "
+            << warnings[i].message << '\n';
+    }
+    size_t rest = state.ReadWarningCount() - shown;
+    if (rest > 0) {
+        err << state.InputFileName << ": " << rest << " more warning" << (rest == 1 ? "" : "s")
+            << '\n';
+    }
+}
+
+}  // namespace kinshade::cli

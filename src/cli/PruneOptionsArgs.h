@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "wizard/WizardState.h"
+
+namespace CLI {
+class App;
+}
+
+namespace kinshade::cli {
+
+// The options that decide who is living and how the output looks, shared by analyse and prune.
+// Their defaults are the program's own, not the saved settings, so that scripts are predictable.
+struct PruneOptionsArgs {
+    TPruneOptions options;
+    std::string names = "asis";
+    bool remove = false;
+    std::string file;
+
+    // Registers the options and the FILE argument on a subcommand.
+    void AddTo(CLI::App& command);
+    // The options as the passes take them.
+    TPruneOptions Options() const;
+};
+
+// Prints the reader's warnings of the last analysis pass as FILE:LINE: warning: MESSAGE, at most
+// kShownWarnings of them, then how many more there were.
+void PrintReadWarnings(const TWizardState& state, std::ostream& err);
+
+}  // namespace kinshade::cli

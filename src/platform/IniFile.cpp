@@ -1,0 +1,206 @@
+#include "platform/IniFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "gedcom/Error.h"
+
+namespace kinshade {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    size_t end = text.find_last_not_of(" \t");
+    return text.substr(begin, end - begin + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The section named by a line "[name]", if it is one.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+    std::string_view text = Trim(line);
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
+        return Trim(text.substr(1, text.size() - 2));
+    }
+    return std::nullopt;
+}
+
+// The key of a line "key=value", if it is one (comments are no keys).
+std::optional<std::string_view> KeyOf(std::string_view line) {
+    std::string_view text = Trim(line);
+    if (text.empty() || text.front() == ';' || text.front() == '#') {
+        return std::nullopt;
+    }
+    size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return Trim(text.substr(0, equals));
+}
+
+std::string_view ValueOf(std::string_view line) {
+    return Trim(line.substr(line.find('=') + 1));
+}
+
+void WriteAll(int fd, const std::string& text, const std::string& path) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw Error(fmt::format("{}: cannot write the settings: {}", path, SystemReason(errno)));
+        }
+        done += static_cast<size_t>(n);
+    }
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::string path) : path_(std::move(path)) {
+    std::ifstream in(path_, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines_.push_back(std::move(line));
+    }
+}
+
+std::optional<size_t> TIniFile::FindKey(std::string_view section, std::string_view key) const {
+    bool inSection = false;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (auto name = SectionOf(lines_[i])) {
+            inSection = SameName(*name, section);
+        } else if (inSection) {
+            auto lineKey = KeyOf(lines_[i]);
+            if (lineKey && SameName(*lineKey, key)) {
+                return i;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view defaultValue) const {
+    auto line = FindKey(section, key);
+    if (!line) {
+        return std::string(defaultValue);
+    }
+    std::string_view value = ValueOf(lines_[*line]);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return std::string(value);
+}
+
+int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
+                              int32_t defaultValue) const {
+    std::string text = ReadString(section, key, "");
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+    }
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+        return defaultValue;
+    }
+    return value;
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    if (value.find_first_of("\r\n") != std::string_view::npos) {
+        return;
+    }
+    std::string line = fmt::format("{}={}", key, value);
+    if (auto found = FindKey(section, key)) {
+        lines_[*found] = std::move(line);
+    } else {
+        // After the section's last key, or in a new section at the end of the file.
+        std::optional<size_t> insertAt;
+        bool inSection = false;
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            if (auto name = SectionOf(lines_[i])) {
+                inSection = SameName(*name, section);
+                if (inSection) {
+                    insertAt = i + 1;
+                }
+            } else if (inSection && !Trim(lines_[i]).empty()) {
+                insertAt = i + 1;
+            }
+        }
+        if (insertAt) {
+            lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insertAt), std::move(line));
+        } else {
+            if (!lines_.empty() && !Trim(lines_.back()).empty()) {
+                lines_.emplace_back();
+            }
+            lines_.push_back(fmt::format("[{}]", section));
+            lines_.push_back(std::move(line));
+        }
+    }
+    Save();
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::Save() const {
+    std::string text;
+    for (const std::string& line : lines_) {
+        text += line;
+        text += '\n';
+    }
+    std::string temp = path_ + ".new";
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw Error(fmt::format("{}: cannot write the settings: {}", path_, SystemReason(errno)));
+    }
+    try {
+        WriteAll(fd, text, path_);
+        if (::fsync(fd) != 0) {
+            throw Error(fmt::format("{}: cannot write the settings: {}", path_,
+                                    SystemReason(errno)));
+        }
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (::close(fd) != 0 || std::rename(temp.c_str(), path_.c_str()) != 0) {
+        int reason = errno;
+        ::unlink(temp.c_str());
+        throw Error(fmt::format("{}: cannot write the settings: {}", path_, SystemReason(reason)));
+    }
+}
+
+}  // namespace kinshade

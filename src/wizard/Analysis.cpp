@@ -1,0 +1,199 @@
+// The analysis pass (digests of individuals, family dates, the living list) and the family pass
+// (families made only of living members).
+#include <fmt/format.h>
+
+#include "gedcom/DateSortKey.h"
+#include "wizard/WizardState.h"
+
+namespace kinshade {
+
+namespace {
+
+bool IsEventTag(const std::string& tag) {
+    return tag == "BIRT" || tag == "CHR" || tag == "DEAT" || tag == "BURI";
+}
+
+bool IsSpouseTag(const std::string& tag) { return tag == "HUSB" || tag == "WIFE"; }
+
+std::string_view TrimTrailingBlanks(std::string_view text) {
+    size_t end = text.find_last_not_of(" \t");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+}  // namespace
+
+std::string ReformatName(std::string_view value) {
+    // "Given /Surname/ rest": the given part must not be empty; the surname may be.
+    size_t first = value.find('/');
+    if (first == std::string_view::npos || first == 0) {
+        return std::string(value);
+    }
+    size_t second = value.find('/', first + 1);
+    if (second == std::string_view::npos) {
+        return std::string(value);
+    }
+    std::string_view surname = value.substr(first + 1, second - first - 1);
+    return fmt::format("{}, {}", surname.empty() ? std::string_view(" ") : surname,
+                       value.substr(0, first));
+}
+
+void TWizardState::AnalyseFile(bool familiesOnly) {
+    if (!familiesOnly) {
+        EmptyPersons();
+        readWarnings_.clear();
+        readWarningCount_ = 0;
+    } else {
+        LivingFamilies.Clear();
+    }
+    {
+        TReadGed reader(InputFileName, true);
+        BusyScope busy(Progress, familiesOnly ? "Finding families of living people" : "Analysing",
+                       reader.FileSize());
+        TPass pass{reader};
+        pass.busy = &busy;
+        Advance(pass);
+        while (pass.more) {
+            if (reader.Level() == 0 && reader.Tag() == "INDI" && !familiesOnly) {
+                DigestIndividual(pass);
+            } else if (reader.Level() == 0 && reader.Tag() == "FAM" && !familiesOnly) {
+                DigestFamily(pass);
+            } else if (reader.Level() == 0 && reader.Tag() == "FAM" && familiesOnly) {
+                TestFamily(pass);
+            } else {
+                Advance(pass);
+            }
+        }
+        if (!familiesOnly) {
+            readWarnings_ = reader.Warnings();
+            readWarningCount_ = reader.WarningCount();
+        }
+    }
+    if (!familiesOnly) {
+        BuildLivingList();
+    }
+}
+
+void TWizardState::DigestIndividual(TPass& pass) {
+    TReadGed& reader = pass.reader;
+    std::string key = reader.XRef();
+    std::string birthDate;
+    std::string deathDate;
+    std::string name;
+    bool forcedLiving = false;
+
+    Advance(pass);
+    while (pass.more && reader.Level() > 0) {
+        const std::string& tag = reader.Tag();
+        if (reader.Level() == 1 && IsEventTag(tag)) {
+            std::string event = tag;
+            std::string date = FindEventDate(pass);
+            if (!date.empty()) {
+                if (event == "BIRT" || (event == "CHR" && birthDate.empty())) {
+                    birthDate = std::move(date);
+                } else if (event == "DEAT" || (event == "BURI" && deathDate.empty())) {
+                    deathDate = std::move(date);
+                }
+            }
+            continue;
+        }
+        if (tag == "NAME") {
+            name = ReformatName(reader.Value());
+        } else if (PruneOptions.UseNoteFlag && tag == "NOTE" &&
+                   reader.Value().compare(0, 6, "!ALIVE") == 0) {
+            forcedLiving = true;
+        } else if (PruneOptions.UseInWebField && tag == "INWE" &&
+                   reader.Value().find_first_of("nN") != std::string::npos) {
+            forcedLiving = true;
+        }
+        Advance(pass);
+    }
+    AllPersons.Append(std::move(key), new TPersData(std::move(birthDate), std::move(deathDate),
+                                                    std::move(name), forcedLiving));
+}
+
+std::string TWizardState::FindEventDate(TPass& pass) {
+    TReadGed& reader = pass.reader;
+    std::string date;
+    Advance(pass);
+    while (pass.more && reader.Level() > 1) {
+        if (reader.Tag() == "DATE") {
+            // Exporters pad values; a padded date would not be read as a date at all.
+            date = TrimTrailingBlanks(reader.Value());
+        }
+        Advance(pass);
+    }
+    return date;
+}
+
+void TWizardState::DigestFamily(TPass& pass) {
+    TReadGed& reader = pass.reader;
+    std::vector<std::string> spouses;
+    std::string date;
+
+    Advance(pass);
+    while (pass.more && reader.Level() > 0) {
+        if (reader.Level() == 1 && IsSpouseTag(reader.Tag())) {
+            spouses.push_back(StripChar('@', reader.Value()));
+        } else if (reader.Level() == 1 && (reader.Tag() == "MARR" || reader.Tag() == "DIVO")) {
+            date = FindEventDate(pass);
+            continue;
+        }
+        Advance(pass);
+    }
+    if (date.empty()) {
+        return;
+    }
+    std::string dateKey = DateSortKey(date);
+    for (const std::string& spouse : spouses) {
+        // A value without "@" is no pointer: it must not reach a record stored without identifier.
+        if (spouse.empty()) {
+            continue;
+        }
+        TPersData* person = AllPersons.Find(spouse);
+        if (person == nullptr) {
+            continue;
+        }
+        if (person->BirthDate.empty() || dateKey > DateSortKey(person->BirthDate)) {
+            person->FamilyEventDate = date;
+        }
+    }
+}
+
+void TWizardState::BuildLivingList() {
+    TLivingRules rules = LivingRules();
+    AllPersons.ForEach([&](const std::string& key, TPersData* person) {
+        if (!person->BirthDate.empty()) {
+            person->Name =
+                fmt::format("{} ({}-{})", person->Name, person->BirthDate, person->DeathDate);
+        } else if (!person->FamilyEventDate.empty()) {
+            person->Name = fmt::format("{} (m/d {}-{})", person->Name, person->FamilyEventDate,
+                                       person->DeathDate);
+        }
+        if (person->IsLiving(rules)) {
+            LivingPersons.Append(key, person);
+        }
+    });
+}
+
+void TWizardState::TestFamily(TPass& pass) {
+    TReadGed& reader = pass.reader;
+    std::string key = reader.XRef();
+    int outsiders = 0;
+
+    Advance(pass);
+    while (pass.more && reader.Level() > 0) {
+        if (reader.Level() == 1 &&
+            (IsSpouseTag(reader.Tag()) || reader.Tag() == "CHIL")) {
+            std::string member = StripChar('@', reader.Value());
+            if (!member.empty() && !LivingPersons.Contains(member)) {
+                ++outsiders;
+            }
+        }
+        Advance(pass);
+    }
+    if (outsiders == 0) {
+        LivingFamilies.Append(std::move(key), nullptr);
+    }
+}
+
+}  // namespace kinshade

@@ -1,0 +1,99 @@
+#include "wizard/Initials.h"
+
+#include <re2/re2.h>
+
+namespace kinshade {
+
+namespace {
+
+// "$1$2": the first character of the word and the character that ended it.
+constexpr const char* kKeepInitial = "\\1\\2";
+
+RE2::Options BytesOptions() {
+    RE2::Options options;
+    options.set_encoding(RE2::Options::EncodingLatin1);
+    return options;
+}
+
+const RE2& AsciiWords() {
+    static const RE2 pattern(R"((\w)\w+(\W|$))", BytesOptions());
+    return pattern;
+}
+
+const RE2& UnicodeWords() {
+    static const RE2 pattern(R"(([\pL\pM\pN_])[\pL\pM\pN_]+([^\pL\pM\pN_]|$))");
+    return pattern;
+}
+
+// Text in an 8-bit character set: the letters above ASCII (and ANSEL's diacritics) are bytes from
+// 0x80 up, so those bytes count as word characters.
+const RE2& EightBitWords() {
+    static const RE2 pattern(R"(([\w\x80-\xff])[\w\x80-\xff]+([^\w\x80-\xff]|$))",
+                             BytesOptions());
+    return pattern;
+}
+
+bool IsAscii(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        size_t length;
+        char32_t point;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            point = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            point = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length) {
+            return false;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            if (!IsContinuation(next)) {
+                return false;
+            }
+            point = (point << 6) | (next & 0x3F);
+        }
+        bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+        bool surrogate = point >= 0xD800 && point <= 0xDFFF;
+        if (overlong || surrogate || point > 0x10FFFF) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string Initials(std::string_view name) {
+    const RE2& words = IsAscii(name)       ? AsciiWords()
+                       : IsValidUtf8(name) ? UnicodeWords()
+                                           : EightBitWords();
+    std::string result(name);
+    RE2::GlobalReplace(&result, words, kKeepInitial);
+    return result;
+}
+
+}  // namespace kinshade
