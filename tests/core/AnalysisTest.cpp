@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "gedcom/Error.h"
+#include "wizard/WizardState.h"
+
+namespace kinshade {
+namespace {
+
+using Lines = std::vector<std::string>;
+using test::CrLf;
+using test::TempDir;
+using test::WriteFile;
+
+// A state whose input file holds the given lines.
+class Analysis {
+public:
+    explicit Analysis(const Lines& lines, TPruneOptions options = {}) {
+        state.InputFileName = dir.File("family.ged");
+        state.PruneOptions = std::move(options);
+        WriteFile(state.InputFileName, CrLf(lines));
+    }
+    Analysis& Run() {
+        state.AnalyseFile(false);
+        return *this;
+    }
+    const TPersData& Person(const std::string& key) const {
+        const TPersData* person = state.AllPersons.Find(key);
+        EXPECT_NE(person, nullptr) << key;
+        static const TPersData none("", "", "", false);
+        return person != nullptr ? *person : none;
+    }
+    // The keys of LivingPersons, in order, joined by commas.
+    std::string Living() const {
+        std::string keys;
+        state.LivingPersons.ForEach([&](const std::string& key, TPersData*) { keys += key + ","; });
+        return keys;
+    }
+    std::string Families() const {
+        std::string keys;
+        state.LivingFamilies.ForEach([&](const std::string& key, void*) { keys += key + ","; });
+        return keys;
+    }
+
+    TempDir dir;
+    TWizardState state;
+};
+
+TEST(Analysis, DigestTakesDatesNamesAndMarkersByTheirRules) {
+    struct Case {
+        Lines record;  // the lines after "0 @I1@ INDI"
+        const char* birth;
+        const char* death;
+        const char* label;
+    };
+    const std::vector<Case> cases = {
+        {{"1 NAME John /Smith/", "1 BIRT", "2 DATE 12 MAR 1920", "1 CHR", "2 DATE 20 MAR 1920"},
+         "12 MAR 1920", "", "Smith, John  (12 MAR 1920-)"},
+        {{"1 CHR", "2 DATE 1901", "1 BIRT", "2 DATE 1900"}, "1900", "", " (1900-)"},
+        {{"1 BIRT", "2 PLAC London", "1 CHR", "2 DATE 1901"}, "1901", "", " (1901-)"},
+        {{"1 CHR", "2 DATE 1901", "1 CHR", "2 DATE 1902"}, "1901", "", " (1901-)"},
+        {{"1 DEAT Y", "1 BURI", "2 DATE 1950"}, "", "1950", ""},
+        {{"1 BIRT", "2 DATE 1900", "2 SOUR @S1@", "3 DATA", "4 DATE 1 JAN 1950"}, "1 JAN 1950",
+         "", " (1 JAN 1950-)"},
+        {{"1 RESI", "2 BIRT", "3 DATE 1900"}, "", "", ""},
+        {{"1 NAME John /Smith/", "1 NAME Johnny /Smith/"}, "", "", "Smith, Johnny "},
+        {{"1 BIRT", "2 NAME Ann /Other/", "1 NAME John //"}, "", "", " , John "},
+        {{"1 BIRT", "2 DATE 12 MAR 1985 \t "}, "12 MAR 1985", "", " (12 MAR 1985-)"},
+        {{"1 DEAT", "2 DATE 1990", "1 BIRT", "2 DATE 1920"}, "1920", "1990", " (1920-1990)"},
+    };
+    for (const Case& c : cases) {
+        Lines lines = {"0 HEAD", "0 @I1@ INDI"};
+        lines.insert(lines.end(), c.record.begin(), c.record.end());
+        Analysis a(lines);
+        a.Run();
+        const TPersData& p = a.Person("I1");
+        EXPECT_EQ(p.BirthDate, c.birth) << c.record[0];
+        EXPECT_EQ(p.DeathDate, c.death) << c.record[0];
+        EXPECT_EQ(p.Name, c.label) << c.record[0];
+    }
+}
+
+TEST(Analysis, MarkersCountOnlyWithTheirOptionAndOutsideEvents) {
+    struct Case {
+        const char* line1;
+        const char* line2;
+        bool useNote, useInWeb, living;
+    };
+    const Case cases[] = {
+        {"1 NOTE !ALIVE", "1 SEX M", true, false, true},
+        {"1 NOTE !ALIVE", "1 SEX M", false, false, false},
+        {"1 NOTE !ALIVEX", "1 SEX M", true, false, true},
+        {"1 NOTE !Alive", "1 SEX M", true, false, false},
+        {"1 NOTE  !ALIVE", "1 SEX M", true, false, false},
+        {"1 RESI", "2 NOTE !ALIVE", true, false, true},
+        {"1 BIRT", "2 NOTE !ALIVE", true, false, false},
+        {"1 INWE N", "1 SEX M", false, true, true},
+        {"1 INWE Unknown", "1 SEX M", false, true, true},
+        {"1 INWE Y", "1 SEX M", false, true, false},
+        {"1 INWE N", "1 SEX M", false, false, false},
+    };
+    for (const Case& c : cases) {
+        TPruneOptions options;
+        options.UseNoteFlag = c.useNote;
+        options.UseInWebField = c.useInWeb;
+        Analysis a({"0 @I1@ INDI", c.line1, c.line2, "1 DEAT", "2 DATE 1800"}, options);
+        a.Run();
+        EXPECT_EQ(a.Person("I1").ForcedLiving, c.living) << c.line1 << " / " << c.line2;
+        EXPECT_EQ(a.Living(), c.living ? "I1," : "") << c.line1;
+    }
+}
+
+TEST(Analysis, OnlyLevelZeroIndiHeadersStartADigest) {
+    Analysis a({"0 @I1@ indi", "1 @I2@ INDI", "0 @I3@ INDI", "1 NAME Last /Record/"});
+    a.Run();
+    EXPECT_EQ(a.state.AllPersons.Count(), 1u) << "the record at the end without trailer counts";
+    EXPECT_EQ(a.Person("I3").Name, "Record, Last ");
+}
+
+TEST(LivingTest, DecidesByDeathMarkersAndThresholdKeys) {
+    struct Case {
+        const char* birth;
+        const char* family;
+        const char* death;
+        bool forced, noDateLive, living;
+    };
+    const Case cases[] = {
+        {"1917", "", "", false, false, true},
+        {"12 MAR 1917", "", "", false, false, true},
+        {"31 DEC 1916", "", "", false, false, false},
+        {"BEF 1917", "", "", false, false, false},
+        {"ABT 1917", "", "", false, false, true},
+        {"AFT 1917", "", "", false, false, true},
+        {"1850", "1940", "", false, false, true},
+        {"1850", "1936", "", false, false, false},
+        {"1950", "", "2001", false, false, false},
+        {"1800", "", "1870", true, false, true},
+        {"", "", "", false, false, false},
+        {"", "", "", false, true, true},
+        {"", "1900", "", false, true, false},
+        {"Abt. 1950", "", "", false, true, false},
+    };
+    for (const Case& c : cases) {
+        TPersData p(c.birth, c.death, "", c.forced);
+        p.FamilyEventDate = c.family;
+        TLivingRules rules{c.noDateLive, "19170000=", "19370000="};
+        EXPECT_EQ(p.IsLiving(rules), c.living) << c.birth << "|" << c.family << "|" << c.death;
+    }
+}
+
+TEST(LivingTest, EmptyStartDateLetsEveryDigitKeyThrough) {
+    TPruneOptions options;
+    options.StartDate = "";
+    Analysis a({"0 @I1@ INDI", "1 BIRT", "2 DATE 1066", "0 @I2@ INDI", "1 BIRT", "2 DATE 0800",
+                "0 @I3@ INDI"},
+               options);
+    a.Run();
+    EXPECT_EQ(a.Living(), "I1,I3,");
+}
+
+TEST(FamilyDates, HandOverToSpousesReadBeforeWhenLaterThanBirth) {
+    Analysis a({"0 @I1@ INDI", "1 BIRT", "2 DATE 1910", "0 @I2@ INDI", "0 @I3@ INDI", "1 BIRT",
+                "2 DATE 1945", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR",
+                "2 DATE 1940", "0 @F2@ FAM", "1 HUSB @I3@", "1 WIFE @I9@", "1 MARR", "2 DATE 1940",
+                "0 @F3@ FAM", "1 HUSB @I4@", "1 MARR", "2 DATE 1950", "0 @I4@ INDI"});
+    a.Run();
+    EXPECT_EQ(a.Person("I1").FamilyEventDate, "1940");
+    EXPECT_EQ(a.Person("I2").FamilyEventDate, "1940");
+    EXPECT_EQ(a.Person("I2").Name, " (m/d 1940-)");
+    EXPECT_EQ(a.Person("I3").FamilyEventDate, "") << "married before the recorded birth";
+    EXPECT_EQ(a.Person("I4").FamilyEventDate, "") << "record after the family";
+    EXPECT_EQ(a.Living(), "I1,I2,I3,");
+}
+
+TEST(FamilyDates, LastEventDecidesAndLastFamilyWins) {
+    Analysis a({"0 @I1@ INDI", "1 DEAT", "2 DATE 1990", "0 @I2@ INDI", "0 @I3@ INDI",
+                "0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", "2 DATE 1960", "0 @F2@ FAM", "1 HUSB @I1@",
+                "1 MARR", "2 DATE 1940", "0 @F3@ FAM", "1 WIFE @I2@", "1 MARR", "2 DATE 1940",
+                "1 DIVO", "0 @F4@ FAM", "1 WIFE @I3@", "1 MARR", "2 DATE 1940", "1 DIVO",
+                "2 DATE 1950"});
+    a.Run();
+    EXPECT_EQ(a.Person("I1").FamilyEventDate, "1940");
+    EXPECT_EQ(a.Person("I1").Name, " (m/d 1940-1990)");
+    EXPECT_EQ(a.Person("I2").FamilyEventDate, "") << "the undated last event hands nothing over";
+    EXPECT_EQ(a.Person("I3").FamilyEventDate, "1950");
+}
+
+TEST(FamilyDates, ValueWithoutAtSignNeverReachesARecordWithoutIdentifier) {
+    Analysis a({"0 INDI", "1 NAME No /Id/", "0 @F1@ FAM", "1 HUSB I1", "1 WIFE", "1 MARR",
+                "2 DATE 1990"});
+    a.Run();
+    EXPECT_EQ(a.Person("").FamilyEventDate, "");
+    EXPECT_EQ(a.Living(), "");
+}
+
+TEST(Analysis, BadDayEndsThePassWithTheDateInTheMessage) {
+    Analysis a({"0 @I1@ INDI", "1 BIRT", "2 DATE 99999999999 JAN 1901"});
+    try {
+        a.Run();
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("99999999999 JAN 1901"), std::string::npos);
+    }
+}
+
+TEST(Analysis, ViewsAreToldBeforeTheDigestsGo) {
+    Analysis a({"0 @I1@ INDI", "1 BIRT", "2 DATE 1950"});
+    a.Run();
+    int told = 0;
+    a.state.BeforePersonsReleased = [&] {
+        ++told;
+        EXPECT_EQ(a.state.AllPersons.Count(), told == 1 ? 1u : 0u);
+    };
+    WriteFile(a.state.InputFileName, "garbage\r\n");
+    EXPECT_THROW(a.Run(), Error);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(a.state.AllPersons.Count(), 0u);
+    EXPECT_EQ(a.state.LivingPersons.Count(), 0u);
+}
+
+TEST(LivingFamilies, AcceptFamiliesWithoutMembersOutsideTheLivingList) {
+    Analysis a({"0 @I1@ INDI", "1 NOTE !ALIVE", "0 @I2@ INDI", "1 NOTE !ALIVE", "0 @I3@ INDI",
+                "1 NOTE !ALIVE", "0 @I4@ INDI", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@",
+                "1 CHIL @I3@", "0 @F2@ FAM", "1 MARR", "2 DATE 1990", "0 @F3@ FAM",
+                "1 HUSB @I1@", "1 WIFE", "2 NOTE @I4@", "0 @F4@ FAM", "1 HUSB @I1@",
+                "1 CHIL @I4@", "0 @F5@ FAM", "1 WIFE @I2@", "1 CHIL @I9@", "0 @F6@ FAM",
+                "1 WIFE @I2@"},
+               TPruneOptions{0, true, false, true, false, "1917", "1937"});
+    a.Run();
+    EXPECT_EQ(a.Living(), "I1,I2,I3,");
+    a.state.AnalyseFile(true);
+    EXPECT_EQ(a.Families(), "F1,F2,F3,F6,");
+
+    a.state.LivingPersons.RemoveFirst("I2");
+    a.state.AnalyseFile(true);
+    EXPECT_EQ(a.Families(), "F2,F3,") << "the list is rebuilt from the moved living list";
+    EXPECT_EQ(a.state.AllPersons.Count(), 4u) << "the family pass digests nobody";
+}
+
+TEST(Names, ReformatAndStripCharTables) {
+    const std::pair<const char*, const char*> names[] = {
+        {"John /Smith/", "Smith, John "},
+        {"John Henry /Smith/ Jr", "Smith, John Henry "},
+        {"John //", " , John "},
+        {"/Smith/", "/Smith/"},
+        {"John Smith", "John Smith"},
+        {"John /Smith", "John /Smith"},
+    };
+    for (auto [value, expected] : names) {
+        EXPECT_EQ(ReformatName(value), expected) << value;
+    }
+    const std::pair<const char*, const char*> strips[] = {
+        {"@I12@", "I12"}, {"I12", ""}, {"see @I1@", "see I1"}, {"@@", ""}};
+    for (auto [value, expected] : strips) {
+        EXPECT_EQ(TWizardState::StripChar('@', value), expected) << value;
+    }
+}
+
+}  // namespace
+}  // namespace kinshade
