@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "cli/Cli.h"
 
 namespace kinshade {
@@ -43,6 +45,105 @@ TEST(Cli, HelpVersionAndUsageErrors) {
     EXPECT_EQ(RunCli({}).code, 2);
     EXPECT_EQ(RunCli({"no-such-command"}).code, 2);
     EXPECT_EQ(RunCli({"date-key"}).code, 2);
+}
+
+using test::CrLf;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+const std::vector<std::string> kTree = {
+    "0 HEAD", "0 @I1@ INDI", "1 NAME John /Smith/", "1 BIRT", "2 DATE 12 MAR 1950",
+    "0 @I2@ INDI", "1 NAME Mary /Jones/", "1 BIRT", "2 DATE 1890", "1 DEAT", "2 DATE 1960",
+    "0 @I3@ INDI", "1 NOTE !ALIVE", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "0 TRLR"};
+
+TEST(Cli, AnalyseListsEveryIndividualInFileOrder) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    WriteFile(file, CrLf(kTree));
+    Outcome plain = RunCli({"analyse", file.c_str()});
+    EXPECT_EQ(plain.code, 0);
+    EXPECT_EQ(plain.out,
+              "L\tI1\tSmith, John  (12 MAR 1950-)\n-\tI2\tJones, Mary  (1890-1960)\n-\tI3\t\n");
+    EXPECT_EQ(plain.err, "");
+
+    Outcome options = RunCli({"analyse", "--birth-year", "1960", "--alive-note", "--undated-living",
+                              "--names", "initials", "--remove", file.c_str()});
+    EXPECT_EQ(options.code, 0);
+    EXPECT_EQ(options.out,
+              "-\tI1\tSmith, John  (12 MAR 1950-)\n-\tI2\tJones, Mary  (1890-1960)\nL\tI3\t\n");
+}
+
+TEST(Cli, AnalyseReportsJoinedLinesAndErrors) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    std::string text = "0 HEAD\r\n";
+    for (int i = 0; i < 22; ++i) {
+        text += "1 NOTE a\nbroken text\r\n";
+    }
+    WriteFile(file, text);
+    Outcome warned = RunCli({"analyse", file.c_str()});
+    EXPECT_EQ(warned.code, 0);
+    EXPECT_EQ(warned.err.rfind(file + ":3: warning: ", 0), 0u) << warned.err;
+    EXPECT_NE(warned.err.find("\n" + file + ": 2 more warnings\n"), std::string::npos)
+        << warned.err;
+
+    WriteFile(file, "0 HEAD\r\n1 NOTE x\r\nx1 bad\r\n");
+    EXPECT_EQ(RunCli({"analyse", file.c_str()}).code, 0);
+    Outcome missing = RunCli({"analyse", dir.File("absent.ged").c_str()});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("absent.ged"), std::string::npos);
+    EXPECT_EQ(RunCli({"analyse", "--names", "odd", file.c_str()}).code, 2);
+}
+
+TEST(Cli, PruneInPlaceWithMoves) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    WriteFile(file, CrLf(kTree));
+    Outcome moved = RunCli({"prune", "--remove", "--not-living", "I1", "--living", "I2",
+                            file.c_str()});
+    EXPECT_EQ(moved.code, 0) << moved.err;
+    EXPECT_EQ(moved.out, "");
+    EXPECT_EQ(ReadFile(dir.File("tree.gbk")), CrLf(kTree));
+    std::string output = ReadFile(file);
+    EXPECT_NE(output.find("0 @I1@ INDI"), std::string::npos);
+    EXPECT_EQ(output.find("I2"), std::string::npos) << output;
+
+    Outcome again = RunCli({"prune", file.c_str()});
+    EXPECT_EQ(again.code, 3);
+    EXPECT_EQ(again.err, "Unable to rename tree.ged to tree.gbk\n");
+}
+
+TEST(Cli, PruneRefusesUnknownMovesAndWritesNothing) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    WriteFile(file, CrLf(kTree));
+    Outcome notLiving = RunCli({"prune", "--not-living", "I2", file.c_str()});
+    EXPECT_EQ(notLiving.code, 2);
+    EXPECT_EQ(notLiving.err, "Living entry for I2 not found\n");
+    Outcome living = RunCli({"prune", "--living", "I9", file.c_str()});
+    EXPECT_EQ(living.code, 2);
+    EXPECT_NE(living.err.find("I9"), std::string::npos);
+    EXPECT_EQ(ReadFile(file), CrLf(kTree));
+    size_t files = 0;
+    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1u);
+}
+
+TEST(Cli, PruneToSeparateOutput) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    std::string out = dir.File("shared.ged");
+    WriteFile(file, CrLf(kTree));
+    EXPECT_EQ(RunCli({"prune", "--names", "living", "--output", out.c_str(), file.c_str()}).code,
+              0);
+    EXPECT_EQ(ReadFile(file), CrLf(kTree));
+    EXPECT_NE(ReadFile(out).find("1 NAME Living - details withheld\r\n"), std::string::npos);
+    Outcome exists = RunCli({"prune", "--output", out.c_str(), file.c_str()});
+    EXPECT_EQ(exists.code, 1);
+    EXPECT_EQ(RunCli({"prune", "--force", "--output", out.c_str(), file.c_str()}).code, 0);
 }
 
 }  // namespace
