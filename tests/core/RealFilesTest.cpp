@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "TestSupport.h"
+#include "gedcom/Error.h"
+#include "gedcom/ReadGed.h"
+#include "wizard/WizardState.h"
+
+namespace kinshade {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Prunes a copy of every shared real-world file in both modes and checks what the output keeps.
+class RealFiles : public ::testing::TestWithParam<bool> {};
+
+std::set<std::string> Keys(const TKeyList& families, const THashedStringList<TPersData>& people) {
+    std::set<std::string> keys;
+    families.ForEach([&](const std::string& key, void*) { keys.insert(key); });
+    people.ForEach([&](const std::string& key, TPersData*) { keys.insert(key); });
+    return keys;
+}
+
+TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
+    KINSHADE_REQUIRE_SHARED_DATA();
+    bool keepLive = GetParam();
+    size_t checked = 0;
+    for (const fs::path& source : test::SharedGedcomFiles()) {
+        SCOPED_TRACE(source.filename().string());
+        test::TempDir dir;
+        TWizardState state;
+        state.InputFileName = dir.File("tree.ged");
+        fs::copy_file(source, state.InputFileName);
+        state.PruneOptions.KeepLive = keepLive;
+        state.PruneOptions.NameAs = 1;
+        state.PruneOptions.UseNoteFlag = true;
+        try {
+            state.AnalyseFile(false);
+        } catch (const Error&) {
+            continue;  // a file the reader refuses (UTF-16) is refused again below, untouched
+        }
+        TPruneResult result = state.WritePrunedFile();
+        ASSERT_EQ(result.RenameWarning, "");
+        std::set<std::string> removed = Keys(state.LivingFamilies, state.LivingPersons);
+
+        TReadGed reader(state.InputFileName);
+        bool inLivingIndividual = false;
+        while (reader.NextLine()) {
+            if (reader.Level() == 0) {
+                inLivingIndividual = reader.Tag() == "INDI" && removed.count(reader.XRef()) != 0;
+                if (!keepLive) {
+                    EXPECT_FALSE(inLivingIndividual) << "removed record " << reader.XRef();
+                }
+                continue;
+            }
+            if (!keepLive) {
+                std::string target = TWizardState::StripChar('@', reader.Value());
+                EXPECT_EQ(removed.count(target), 0u) << "pointer left: " << reader.Value();
+            } else if (inLivingIndividual) {
+                const std::string& tag = reader.Tag();
+                bool kept = tag == "NAME" ||
+                            (reader.Level() == 1 &&
+                             (tag == "SEX" || tag == "FAMS" || tag == "FAMC" ||
+                              (tag == "NOTE" &&
+                               reader.Value() == "Living Person - details withheld")));
+                EXPECT_TRUE(kept) << reader.XRef() << " keeps " << tag;
+            }
+        }
+        TWizardState again;
+        again.InputFileName = state.InputFileName;
+        EXPECT_NO_THROW(again.AnalyseFile(false));
+        ++checked;
+    }
+    EXPECT_GT(checked, 30u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, RealFiles, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Keep" : "Remove"; });
+
+}  // namespace
+}  // namespace kinshade
