@@ -1,5 +1,4 @@
 #include <memory>
-#include <unordered_set>
 
 #include <CLI/CLI.hpp>
 
@@ -21,12 +20,14 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
         state.AnalyseFile(false);
         PrintReadWarnings(state, console.err);
 
-        std::unordered_set<const TPersData*> living;
-        state.LivingPersons.ForEach(
-            [&](const std::string&, const TPersData* person) { living.insert(person); });
+        // The living list is the analysis' subsequence of all persons, in the same order.
+        const auto& living = state.LivingPersons;
+        size_t next = 0;
         std::string text;
         state.AllPersons.ForEach([&](const std::string& key, const TPersData* person) {
-            text += living.count(person) != 0 ? 'L' : '-';
+            bool isLiving = next < living.Slots() && living.Object(next) == person;
+            next += isLiving ? 1 : 0;
+            text += isLiving ? 'L' : '-';
             text += '\t';
             text += key;
             text += '\t';

@@ -4,14 +4,16 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <functional>
+#include <vector>
 
 namespace kinshade {
 
 // A list of (key, object) entries in insertion order with an exact, case-sensitive hashed lookup
 // by key. Appending never sorts and never rejects a key that is already present; a lookup finds
-// the first live entry with the key. The index is kept up to date on every append and removal, so
-// lookups stay O(1) while the list changes. Removed entries leave a hole behind (positions of the
+// the first live entry with the key. The index (open addressing, grown by doubling) is kept up to
+// date on every append and removal, so lookups stay O(1) while the list changes. Removed entries
+// leave a hole behind (positions of the
 // other entries do not move); Count() counts live entries, Slots() every position ever used.
 template <class T>
 class THashedStringList {
@@ -25,22 +27,33 @@ public:
 
     void Append(std::string key, T* object) {
         auto position = static_cast<uint32_t>(entries_.size());
-        entries_.push_back(Entry{std::move(key), object, kNone, true});
-        auto [it, inserted] = index_.try_emplace(entries_.back().key, Chain{position, position});
-        if (!inserted) {
+        uint32_t hash = Hash(key);
+        if ((keys_ + 1) * 2 > slots_.size()) {
+            Grow();
+        }
+        size_t slot = FindSlot(key, hash);
+        entries_.push_back(Entry{std::move(key), object, kNone, position, hash, true});
+        if (slots_[slot] == kEmpty) {
+            slots_[slot] = position;
+            ++keys_;
+        } else {
             // A repeated key: chain it behind the last entry with the same key.
-            entries_[it->second.last].next = position;
-            it->second.last = position;
+            Entry& head = entries_[slots_[slot]];
+            entries_[head.last].next = position;
+            head.last = position;
         }
         ++live_;
     }
 
     // Position of the first live entry with the key, or kNotFound.
     int IndexOf(std::string_view key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? kNotFound : static_cast<int>(it->second.first);
+        if (slots_.empty()) {
+            return kNotFound;
+        }
+        uint32_t head = slots_[FindSlot(key, Hash(key))];
+        return head == kEmpty ? kNotFound : static_cast<int>(head);
     }
-    bool Contains(std::string_view key) const { return index_.find(key) != index_.end(); }
+    bool Contains(std::string_view key) const { return IndexOf(key) != kNotFound; }
     // The object of the first live entry with the key, or nullptr.
     T* Find(std::string_view key) const {
         int position = IndexOf(key);
@@ -50,17 +63,21 @@ public:
     // Removes the first live entry with the key; false when there is none. The object is not
     // released.
     bool RemoveFirst(std::string_view key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) {
+        if (slots_.empty()) {
             return false;
         }
-        Entry& entry = entries_[it->second.first];
-        entry.live = false;
+        size_t slot = FindSlot(key, Hash(key));
+        if (slots_[slot] == kEmpty) {
+            return false;
+        }
+        Entry& head = entries_[slots_[slot]];
+        head.live = false;
         --live_;
-        if (entry.next == kNone) {
-            index_.erase(it);
+        if (head.next != kNone) {
+            entries_[head.next].last = head.last;
+            slots_[slot] = head.next;
         } else {
-            it->second.first = entry.next;
+            EraseSlot(slot);
         }
         return true;
     }
@@ -82,27 +99,80 @@ public:
     }
 
     virtual void Clear() {
-        index_.clear();
+        slots_.clear();
         entries_.clear();
+        keys_ = 0;
         live_ = 0;
     }
 
 protected:
     static constexpr uint32_t kNone = UINT32_MAX;
+    static constexpr uint32_t kEmpty = UINT32_MAX;
     struct Entry {
         std::string key;
         T* object;
         uint32_t next;  // the next entry with the same key, or kNone
+        uint32_t last;  // in the first live entry of a key: the last entry with that key
+        uint32_t hash;
         bool live;
     };
-    struct Chain {
-        uint32_t first;
-        uint32_t last;
-    };
 
-    // A deque keeps every key where it is, so the index can hold views of them.
+    static uint32_t Hash(std::string_view key) {
+        return static_cast<uint32_t>(std::hash<std::string_view>{}(key));
+    }
+
+    // The slot that holds the key's first live entry, or the empty slot where it would go.
+    size_t FindSlot(std::string_view key, uint32_t hash) const {
+        size_t mask = slots_.size() - 1;
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            uint32_t position = slots_[slot];
+            if (position == kEmpty) {
+                return slot;
+            }
+            const Entry& entry = entries_[position];
+            if (entry.hash == hash && entry.key == key) {
+                return slot;
+            }
+        }
+    }
+
+    // Empties a slot and moves later entries of its probe run back, so no search stops early.
+    void EraseSlot(size_t hole) {
+        size_t mask = slots_.size() - 1;
+        for (size_t slot = (hole + 1) & mask; slots_[slot] != kEmpty; slot = (slot + 1) & mask) {
+            size_t home = entries_[slots_[slot]].hash & mask;
+            bool movable = hole <= slot ? (home <= hole || home > slot)
+                                        : (home <= hole && home > slot);
+            if (movable) {
+                slots_[hole] = slots_[slot];
+                hole = slot;
+            }
+        }
+        slots_[hole] = kEmpty;
+        --keys_;
+    }
+
+    // Doubles the index; appends stay O(1) on average.
+    void Grow() {
+        std::vector<uint32_t> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, kEmpty);
+        size_t mask = slots_.size() - 1;
+        for (uint32_t position : old) {
+            if (position == kEmpty) {
+                continue;
+            }
+            size_t slot = entries_[position].hash & mask;
+            while (slots_[slot] != kEmpty) {
+                slot = (slot + 1) & mask;
+            }
+            slots_[slot] = position;
+        }
+    }
+
+    // A deque keeps every entry where it is while the list grows.
     std::deque<Entry> entries_;
-    std::unordered_map<std::string_view, Chain> index_;
+    std::vector<uint32_t> slots_;  // open addressing: the first live entry of each key
+    size_t keys_ = 0;              // distinct keys in the index
     size_t live_ = 0;
 };
 
