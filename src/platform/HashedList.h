@@ -32,13 +32,13 @@ public:
             Grow();
         }
         size_t slot = FindSlot(key, hash);
-        entries_.push_back(Entry{std::move(key), object, kNone, position, hash, true});
-        if (slots_[slot] == kEmpty) {
-            slots_[slot] = position;
+        entries_.push_back(Entry{std::move(key), object, kNone, position, true});
+        if (slots_[slot].position == kEmpty) {
+            slots_[slot] = Slot{position, hash};
             ++keys_;
         } else {
             // A repeated key: chain it behind the last entry with the same key.
-            Entry& head = entries_[slots_[slot]];
+            Entry& head = entries_[slots_[slot].position];
             entries_[head.last].next = position;
             head.last = position;
         }
@@ -50,7 +50,7 @@ public:
         if (slots_.empty()) {
             return kNotFound;
         }
-        uint32_t head = slots_[FindSlot(key, Hash(key))];
+        uint32_t head = slots_[FindSlot(key, Hash(key))].position;
         return head == kEmpty ? kNotFound : static_cast<int>(head);
     }
     bool Contains(std::string_view key) const { return IndexOf(key) != kNotFound; }
@@ -67,15 +67,15 @@ public:
             return false;
         }
         size_t slot = FindSlot(key, Hash(key));
-        if (slots_[slot] == kEmpty) {
+        if (slots_[slot].position == kEmpty) {
             return false;
         }
-        Entry& head = entries_[slots_[slot]];
+        Entry& head = entries_[slots_[slot].position];
         head.live = false;
         --live_;
         if (head.next != kNone) {
             entries_[head.next].last = head.last;
-            slots_[slot] = head.next;
+            slots_[slot].position = head.next;
         } else {
             EraseSlot(slot);
         }
@@ -113,8 +113,12 @@ protected:
         T* object;
         uint32_t next;  // the next entry with the same key, or kNone
         uint32_t last;  // in the first live entry of a key: the last entry with that key
-        uint32_t hash;
         bool live;
+    };
+    // The hash sits beside the position so that probing rarely touches the entries.
+    struct Slot {
+        uint32_t position;
+        uint32_t hash;
     };
 
     static uint32_t Hash(std::string_view key) {
@@ -125,12 +129,9 @@ protected:
     size_t FindSlot(std::string_view key, uint32_t hash) const {
         size_t mask = slots_.size() - 1;
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            uint32_t position = slots_[slot];
-            if (position == kEmpty) {
-                return slot;
-            }
-            const Entry& entry = entries_[position];
-            if (entry.hash == hash && entry.key == key) {
+            const Slot& candidate = slots_[slot];
+            if (candidate.position == kEmpty ||
+                (candidate.hash == hash && entries_[candidate.position].key == key)) {
                 return slot;
             }
         }
@@ -139,8 +140,9 @@ protected:
     // Empties a slot and moves later entries of its probe run back, so no search stops early.
     void EraseSlot(size_t hole) {
         size_t mask = slots_.size() - 1;
-        for (size_t slot = (hole + 1) & mask; slots_[slot] != kEmpty; slot = (slot + 1) & mask) {
-            size_t home = entries_[slots_[slot]].hash & mask;
+        for (size_t slot = (hole + 1) & mask; slots_[slot].position != kEmpty;
+             slot = (slot + 1) & mask) {
+            size_t home = slots_[slot].hash & mask;
             bool movable = hole <= slot ? (home <= hole || home > slot)
                                         : (home <= hole && home > slot);
             if (movable) {
@@ -148,30 +150,30 @@ protected:
                 hole = slot;
             }
         }
-        slots_[hole] = kEmpty;
+        slots_[hole] = Slot{kEmpty, 0};
         --keys_;
     }
 
     // Doubles the index; appends stay O(1) on average.
     void Grow() {
-        std::vector<uint32_t> old = std::move(slots_);
-        slots_.assign(old.empty() ? 16 : old.size() * 2, kEmpty);
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{kEmpty, 0});
         size_t mask = slots_.size() - 1;
-        for (uint32_t position : old) {
-            if (position == kEmpty) {
+        for (const Slot& moved : old) {
+            if (moved.position == kEmpty) {
                 continue;
             }
-            size_t slot = entries_[position].hash & mask;
-            while (slots_[slot] != kEmpty) {
+            size_t slot = moved.hash & mask;
+            while (slots_[slot].position != kEmpty) {
                 slot = (slot + 1) & mask;
             }
-            slots_[slot] = position;
+            slots_[slot] = moved;
         }
     }
 
     // A deque keeps every entry where it is while the list grows.
     std::deque<Entry> entries_;
-    std::vector<uint32_t> slots_;  // open addressing: the first live entry of each key
+    std::vector<Slot> slots_;  // open addressing: the first live entry of each key
     size_t keys_ = 0;              // distinct keys in the index
     size_t live_ = 0;
 };
