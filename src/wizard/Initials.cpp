@@ -87,7 +87,38 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+namespace {
+
+bool IsAsciiWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The ASCII case without the pattern engine: every run of two or more word characters is cut to
+// its first one, exactly as the pattern replaces them.
+std::string AsciiInitials(std::string_view name) {
+    std::string result;
+    result.reserve(name.size());
+    size_t i = 0;
+    while (i < name.size()) {
+        if (!IsAsciiWordChar(name[i])) {
+            result += name[i++];
+            continue;
+        }
+        result += name[i];
+        while (i < name.size() && IsAsciiWordChar(name[i])) {
+            ++i;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
 std::string Initials(std::string_view name) {
+    return IsAscii(name) ? AsciiInitials(name) : InitialsByPattern(name);
+}
+
+std::string InitialsByPattern(std::string_view name) {
     const RE2& words = IsAscii(name)       ? AsciiWords()
                        : IsValidUtf8(name) ? UnicodeWords()
                                            : EightBitWords();

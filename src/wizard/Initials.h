@@ -11,6 +11,8 @@ namespace kinshade {
 // points of the Unicode categories L, M and N, an initial being one whole code point; for any other
 // bytes (ANSI, ANSEL), also every byte from 0x80 up.
 std::string Initials(std::string_view name);
+// The same through the pattern engine alone (Initials reads ASCII text without it); for tests.
+std::string InitialsByPattern(std::string_view name);
 
 // Whether text is well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool IsValidUtf8(std::string_view text);

@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kLivingName = "Living - details withheld";
 constexpr std::string_view kLivingPersonNote = "Living Person - details withheld";
 constexpr std::string_view kLivingSpouseNote = "Living Spouse(s) - details withheld";
+constexpr size_t kKeptFamilyLines = 4096;
 
 std::string RenameWarning(const std::string& from, const std::string& to) {
     return fmt::format("Unable to rename {} to {}", FileNamePart(from), FileNamePart(to));
@@ -178,17 +179,27 @@ void TWizardState::MaskFamRecord(TPass& pass) {
     TReadGed& reader = pass.reader;
     TWriteGed& writer = *pass.writer;
     WriteCurrentLine(writer, reader, true);
-    std::vector<TSaveRec> lines;
+    // The buffer's records are reused from family to family, so their text needs no new memory.
+    std::vector<TSaveRec>& buffer = familyLines_;
+    size_t count = 0;
     bool livingSpouse = false;
     for (Advance(pass); pass.more && reader.Level() > 0; Advance(pass)) {
-        lines.emplace_back(reader.Level(), reader.Tag(), reader.Value());
+        if (count == buffer.size()) {
+            buffer.emplace_back(reader.Level(), reader.Tag(), reader.Value());
+        } else {
+            buffer[count].Level = reader.Level();
+            buffer[count].Tag.assign(reader.Tag());
+            buffer[count].Value.assign(reader.Value());
+        }
+        ++count;
         if (!livingSpouse && reader.Level() == 1 && IsSpouseLine(reader.Tag())) {
             // A value without "@" is no pointer, even to a record stored without identifier.
             std::string spouse = StripChar('@', reader.Value());
             livingSpouse = !spouse.empty() && LivingPersons.Contains(spouse);
         }
     }
-    for (const TSaveRec& line : lines) {
+    for (size_t i = 0; i < count; ++i) {
+        const TSaveRec& line = buffer[i];
         if (!livingSpouse ||
             (line.Level == 1 && (IsSpouseLine(line.Tag) || line.Tag == "CHIL"))) {
             writer.WriteLine(line.Level, line.Tag, line.Value);
@@ -196,6 +207,10 @@ void TWizardState::MaskFamRecord(TPass& pass) {
     }
     if (livingSpouse) {
         writer.WriteLine(1, "NOTE", kLivingSpouseNote);
+    }
+    // A family of enormous size gives its memory back rather than keeping it for the pass.
+    if (count > kKeptFamilyLines) {
+        std::vector<TSaveRec>().swap(buffer);
     }
 }
 

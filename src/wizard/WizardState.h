@@ -12,6 +12,7 @@
 #include "platform/HashedList.h"
 #include "wizard/PersData.h"
 #include "wizard/Progress.h"
+#include "wizard/SaveRec.h"
 
 namespace kinshade {
 
@@ -128,6 +129,7 @@ private:
     void WritePruned(const std::string& tempPath, TPruneResult& result);
 
     FileSystem& fileSystem_;
+    std::vector<TSaveRec> familyLines_;  // the family line buffer of the output pass
     std::vector<ReadWarning> readWarnings_;
     size_t readWarningCount_ = 0;
 };

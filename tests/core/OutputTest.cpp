@@ -389,6 +389,25 @@ TEST(Initials, CutEveryWordToItsFirstCharacter) {
     };
     for (auto [name, expected] : cases) {
         EXPECT_EQ(Initials(name), expected) << name;
+        EXPECT_EQ(InitialsByPattern(name), expected) << name;
+    }
+}
+
+TEST(Initials, AsciiShortcutAgreesWithThePattern) {
+    const std::string alphabet = "aZ9_ -/.\t";
+    // Every text of up to five characters over a small alphabet of word and non-word characters.
+    std::vector<std::string> texts = {""};
+    for (size_t length = 0, from = 0; length < 5; ++length) {
+        size_t to = texts.size();
+        for (size_t i = from; i < to; ++i) {
+            for (char c : alphabet) {
+                texts.push_back(texts[i] + c);
+            }
+        }
+        from = to;
+    }
+    for (const std::string& text : texts) {
+        ASSERT_EQ(Initials(text), InitialsByPattern(text)) << '"' << text << '"';
     }
 }
 
