@@ -39,13 +39,6 @@ bool IsBlank(std::string_view line) {
     return SkipBlanks(line) == line.size();
 }
 
-// Replaces a string's bytes, reusing its storage: cheaper than assign() for the short fields of
-// a line, which are replaced millions of times.
-void AssignBytes(std::string& target, std::string_view bytes) {
-    target.clear();
-    target.append(bytes.data(), bytes.size());
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -236,7 +229,13 @@ bool TReadGed::NextLine() {
         return true;  // the common case: no text line follows to be joined
     }
 
-    // Text lines without a level that follow belong to this line's value.
+    // Text lines without a level that follow belong to this line's value. Reading them may move
+    // the buffer, so the fields are copied first.
+    ownXref_.assign(xref_);
+    ownTag_.assign(tag_);
+    joined_.assign(value_);
+    xref_ = ownXref_;
+    tag_ = ownTag_;
     while (ReadRawLine(line, number)) {
         size_t first = SkipBlanks(line);
         if (IsDigit(line[first])) {
@@ -245,10 +244,11 @@ bool TReadGed::NextLine() {
             havePending_ = true;
             break;
         }
-        value_ += '\r';
-        value_.append(line);
+        joined_ += '\r';
+        joined_.append(line);
         Warn(number, "text without a level joined to the value of the line before it");
     }
+    value_ = joined_;
     return true;
 }
 
@@ -275,7 +275,7 @@ void TReadGed::ParseLine(std::string_view line, long lineNumber) {
     if (i == n) {
         Fail(lineNumber, line, "line without a tag");
     }
-    xref_.clear();
+    xref_ = {};
     if (line[i] == '@') {
         size_t close = line.find('@', i + 1);
         if (close == std::string_view::npos) {
@@ -284,7 +284,7 @@ void TReadGed::ParseLine(std::string_view line, long lineNumber) {
         if (close == i + 1) {
             Fail(lineNumber, line, "empty cross-reference identifier");
         }
-        AssignBytes(xref_, line.substr(i + 1, close - i - 1));
+        xref_ = line.substr(i + 1, close - i - 1);
         i = close + 1;
         if (i < n && line[i] != ' ') {
             Fail(lineNumber, line, "no space after the cross-reference identifier");
@@ -301,12 +301,8 @@ void TReadGed::ParseLine(std::string_view line, long lineNumber) {
     while (tagEnd < n && line[tagEnd] != ' ') {
         ++tagEnd;
     }
-    AssignBytes(tag_, line.substr(i, tagEnd - i));
-    if (tagEnd < n) {
-        AssignBytes(value_, line.substr(tagEnd + 1));
-    } else {
-        value_.clear();
-    }
+    tag_ = line.substr(i, tagEnd - i);
+    value_ = tagEnd < n ? line.substr(tagEnd + 1) : std::string_view();
     level_ = static_cast<int16_t>(level);
     lineNumber_ = lineNumber;
 }

@@ -31,10 +31,11 @@ public:
     // Makes the next line current; false at the end of the input.
     bool NextLine();
 
+    // The fields of the current line: views that stay valid until the next call of NextLine.
     int16_t Level() const { return level_; }
-    const std::string& XRef() const { return xref_; }
-    const std::string& Tag() const { return tag_; }
-    const std::string& Value() const { return value_; }
+    std::string_view XRef() const { return xref_; }
+    std::string_view Tag() const { return tag_; }
+    std::string_view Value() const { return value_; }
 
     // Physical line number (from 1) where the current line starts.
     long LineNumber() const { return lineNumber_; }
@@ -79,10 +80,15 @@ private:
     long pendingLine_ = 0;
     bool anyLine_ = false;
 
+    // The fields point into the buffer, or into the owned copies below once text lines are
+    // joined to the line (reading them may move the buffer).
     int16_t level_ = 0;
-    std::string xref_;
-    std::string tag_;
-    std::string value_;
+    std::string_view xref_;
+    std::string_view tag_;
+    std::string_view value_;
+    std::string ownXref_;
+    std::string ownTag_;
+    std::string joined_;
     long lineNumber_ = 0;
 
     std::vector<ReadWarning> warnings_;

@@ -9,11 +9,11 @@ namespace kinshade {
 
 namespace {
 
-bool IsEventTag(const std::string& tag) {
+bool IsEventTag(std::string_view tag) {
     return tag == "BIRT" || tag == "CHR" || tag == "DEAT" || tag == "BURI";
 }
 
-bool IsSpouseTag(const std::string& tag) { return tag == "HUSB" || tag == "WIFE"; }
+bool IsSpouseTag(std::string_view tag) { return tag == "HUSB" || tag == "WIFE"; }
 
 std::string_view TrimTrailingBlanks(std::string_view text) {
     size_t end = text.find_last_not_of(" \t");
@@ -75,7 +75,7 @@ void TWizardState::AnalyseFile(bool familiesOnly) {
 
 void TWizardState::DigestIndividual(TPass& pass) {
     TReadGed& reader = pass.reader;
-    std::string key = reader.XRef();
+    std::string key(reader.XRef());
     std::string birthDate;
     std::string deathDate;
     std::string name;
@@ -83,9 +83,9 @@ void TWizardState::DigestIndividual(TPass& pass) {
 
     Advance(pass);
     while (pass.more && reader.Level() > 0) {
-        const std::string& tag = reader.Tag();
+        std::string_view tag = reader.Tag();
         if (reader.Level() == 1 && IsEventTag(tag)) {
-            std::string event = tag;
+            std::string event(tag);  // the reader moves on
             std::string date = FindEventDate(pass);
             if (!date.empty()) {
                 if (event == "BIRT" || (event == "CHR" && birthDate.empty())) {
@@ -102,7 +102,7 @@ void TWizardState::DigestIndividual(TPass& pass) {
                    reader.Value().compare(0, 6, "!ALIVE") == 0) {
             forcedLiving = true;
         } else if (PruneOptions.UseInWebField && tag == "INWE" &&
-                   reader.Value().find_first_of("nN") != std::string::npos) {
+                   reader.Value().find_first_of("nN") != std::string_view::npos) {
             forcedLiving = true;
         }
         Advance(pass);
@@ -177,7 +177,7 @@ void TWizardState::BuildLivingList() {
 
 void TWizardState::TestFamily(TPass& pass) {
     TReadGed& reader = pass.reader;
-    std::string key = reader.XRef();
+    std::string key(reader.XRef());
     int outsiders = 0;
 
     Advance(pass);

@@ -96,7 +96,7 @@ void TWizardState::WritePruned(const std::string& tempPath, TPruneResult& result
         pass.busy = &busy;
         Advance(pass);
         while (pass.more) {
-            const std::string& tag = reader.Tag();
+            std::string_view tag = reader.Tag();
             if (PruneOptions.KeepLive) {
                 if (tag == "INDI") {
                     result.Masked += MaskIndiRecord(pass) ? 1 : 0;
@@ -154,7 +154,7 @@ bool TWizardState::MaskIndiRecord(TPass& pass) {
     bool living = LivingPersons.Contains(reader.XRef());
     int32_t nameAs = PruneOptions.NameAs;
     for (Advance(pass); pass.more && reader.Level() > 0; Advance(pass)) {
-        const std::string& tag = reader.Tag();
+        std::string_view tag = reader.Tag();
         if (!living) {
             WriteCurrentLine(writer, reader, false);
         } else if (tag == "NAME") {
@@ -185,7 +185,8 @@ void TWizardState::MaskFamRecord(TPass& pass) {
     bool livingSpouse = false;
     for (Advance(pass); pass.more && reader.Level() > 0; Advance(pass)) {
         if (count == buffer.size()) {
-            buffer.emplace_back(reader.Level(), reader.Tag(), reader.Value());
+            buffer.emplace_back(reader.Level(), std::string(reader.Tag()),
+                                std::string(reader.Value()));
         } else {
             buffer[count].Level = reader.Level();
             buffer[count].Tag.assign(reader.Tag());
@@ -214,6 +215,6 @@ void TWizardState::MaskFamRecord(TPass& pass) {
     }
 }
 
-bool TWizardState::IsSpouseLine(const std::string& tag) { return tag == "HUSB" || tag == "WIFE"; }
+bool TWizardState::IsSpouseLine(std::string_view tag) { return tag == "HUSB" || tag == "WIFE"; }
 
 }  // namespace kinshade

@@ -124,7 +124,7 @@ private:
     void MaskFamRecord(TPass& pass);
     void CopyRecord(TPass& pass);
     void SkipRecord(TPass& pass);
-    static bool IsSpouseLine(const std::string& tag);
+    static bool IsSpouseLine(std::string_view tag);
     // Writes the pruned text to tempPath; on any error the partial file is removed.
     void WritePruned(const std::string& tempPath, TPruneResult& result);
 

@@ -27,7 +27,8 @@ std::ostream& operator<<(std::ostream& out, const Line& line) {
 std::vector<Line> ReadAll(TReadGed& reader) {
     std::vector<Line> lines;
     while (reader.NextLine()) {
-        lines.push_back({reader.Level(), reader.XRef(), reader.Tag(), reader.Value()});
+        lines.push_back({reader.Level(), std::string(reader.XRef()), std::string(reader.Tag()),
+                         std::string(reader.Value())});
     }
     return lines;
 }

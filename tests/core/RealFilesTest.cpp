@@ -50,7 +50,7 @@ TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
         bool inLivingIndividual = false;
         while (reader.NextLine()) {
             if (reader.Level() == 0) {
-                inLivingIndividual = reader.Tag() == "INDI" && removed.count(reader.XRef()) != 0;
+                inLivingIndividual = reader.Tag() == "INDI" && removed.count(std::string(reader.XRef())) != 0;
                 if (!keepLive) {
                     EXPECT_FALSE(inLivingIndividual) << "removed record " << reader.XRef();
                 }
@@ -60,7 +60,7 @@ TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
                 std::string target = TWizardState::StripChar('@', reader.Value());
                 EXPECT_EQ(removed.count(target), 0u) << "pointer left: " << reader.Value();
             } else if (inLivingIndividual) {
-                const std::string& tag = reader.Tag();
+                std::string_view tag = reader.Tag();
                 bool kept = tag == "NAME" ||
                             (reader.Level() == 1 &&
                              (tag == "SEX" || tag == "FAMS" || tag == "FAMC" ||
