@@ -100,8 +100,36 @@ std::string Shortened(std::string_view text) {
     return std::string(text.substr(0, kShown)) + "...";
 }
 
+// Appends a number right-aligned in width characters, padded with fill (wider numbers whole).
+void AppendNumber(std::string& out, int64_t value, size_t width, char fill) {
+    char digits[24];
+    size_t n = 0;
+    bool negative = value < 0;
+    uint64_t rest = negative ? uint64_t(0) - static_cast<uint64_t>(value) : uint64_t(value);
+    do {
+        digits[n++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (negative) {
+        digits[n++] = '-';
+    }
+    if (n < width) {
+        out.append(width - n, fill);
+    }
+    while (n > 0) {
+        out += digits[--n];
+    }
+}
+
+// The key "YYYYMMDD" and the qualifier's mark, as "{:4d}{:02d}{:02d}" would print the numbers.
 std::string MakeKey(int year, int month, int32_t day, int qualifier) {
-    return fmt::format("{:4d}{:02d}{:02d}{}", year, month, day, kQualifierMarks[qualifier]);
+    std::string key;
+    key.reserve(12);
+    AppendNumber(key, year, 4, ' ');
+    AppendNumber(key, month, 2, '0');
+    AppendNumber(key, day, 2, '0');
+    key += kQualifierMarks[qualifier];
+    return key;
 }
 
 bool IsDigit(char c) {

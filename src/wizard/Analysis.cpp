@@ -1,7 +1,5 @@
 // The analysis pass (digests of individuals, family dates, the living list) and the family pass
 // (families made only of living members).
-#include <fmt/format.h>
-
 #include "gedcom/DateSortKey.h"
 #include "wizard/WizardState.h"
 
@@ -33,8 +31,10 @@ std::string ReformatName(std::string_view value) {
         return std::string(value);
     }
     std::string_view surname = value.substr(first + 1, second - first - 1);
-    return fmt::format("{}, {}", surname.empty() ? std::string_view(" ") : surname,
-                       value.substr(0, first));
+    std::string result(surname.empty() ? std::string_view(" ") : surname);
+    result += ", ";
+    result += value.substr(0, first);
+    return result;
 }
 
 void TWizardState::AnalyseFile(bool familiesOnly) {
@@ -162,12 +162,16 @@ void TWizardState::DigestFamily(TPass& pass) {
 void TWizardState::BuildLivingList() {
     TLivingRules rules = LivingRules();
     AllPersons.ForEach([&](const std::string& key, TPersData* person) {
-        if (!person->BirthDate.empty()) {
-            person->Name =
-                fmt::format("{} ({}-{})", person->Name, person->BirthDate, person->DeathDate);
-        } else if (!person->FamilyEventDate.empty()) {
-            person->Name = fmt::format("{} (m/d {}-{})", person->Name, person->FamilyEventDate,
-                                       person->DeathDate);
+        // "%s (%s-%s)" or "%s (m/d %s-%s)", each text put in unchanged.
+        const std::string& date =
+            person->BirthDate.empty() ? person->FamilyEventDate : person->BirthDate;
+        if (!date.empty()) {
+            std::string& name = person->Name;
+            name += person->BirthDate.empty() ? " (m/d " : " (";
+            name += date;
+            name += '-';
+            name += person->DeathDate;
+            name += ')';
         }
         if (person->IsLiving(rules)) {
             LivingPersons.Append(key, person);
