@@ -1,0 +1,24 @@
+#include "app/Application.h"
+
+#include <QIcon>
+
+#include "app/ErrorReport.h"
+
+namespace kinshade {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Kinshade"));
+    setApplicationVersion(QStringLiteral(KINSHADE_VERSION));
+    setDesktopFileName(QStringLiteral("kinshade"));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    if (errorReport_ == nullptr) {
+        return QApplication::notify(receiver, event);
+    }
+    bool handled = false;
+    RunReportingErrors(*errorReport_, [&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+}  // namespace kinshade

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "app/BusyProgress.h"
+#include "app/Dialogs.h"
+#include "wizard/WizardState.h"
+
+class QPushButton;
+
+namespace kinshade {
+
+class TFrame1;
+class TFrame2;
+class THelpSystem;
+class THelpHook;
+
+// The wizard's one window: the options page or the review page above the buttons "&Help", "&Quit"
+// or "&Back", and "&Next" or "&Finish". The wizard's state and its passes are the window's own, so
+// the pages reach them through the window.
+class TMainForm : public QWidget, public TWizardState {
+    Q_OBJECT
+public:
+    // programFile names the settings file; dialogs and fileSystem are the seams tests replace.
+    TMainForm(Dialogs& dialogs, const std::string& programFile,
+              FileSystem& fileSystem = RealFileSystem());
+    ~TMainForm() override;
+
+    // Buttons, state and captions as PageIndex says.
+    void ShowPage();
+
+    void HelpButClick();
+    void MidButClick();
+    void RightButClick();
+
+    Dialogs& UserDialogs() { return dialogs_; }
+    THelpSystem& Help() { return *help_; }
+    TBusyProgress& BusyIndicator() { return busy_; }
+
+    // The controls, as the pages and tests reach them.
+    QPushButton* HelpBut;
+    QPushButton* RightBut;
+    TFrame2* Frame2_1;
+    QPushButton* MidBut;
+    TFrame1* Frame1_1 = nullptr;
+
+    // The window's size inside its frame, and where it opens on the screen.
+    static constexpr int kClientWidth = 623;
+    static constexpr int kClientHeight = 503;
+    static constexpr int kLeft = 400;
+    static constexpr int kTop = 145;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate(const std::string& programFile);
+    void FormClose();
+    // The analysis on "&Next" and the output pass on "&Finish".
+    void GoToReview();
+    void FinishFile();
+
+    Dialogs& dialogs_;
+    TBusyProgress busy_;
+    std::unique_ptr<THelpSystem> help_;
+    std::unique_ptr<THelpHook> HelpHook;
+    bool closed_ = false;
+    bool closePending_ = false;
+};
+
+}  // namespace kinshade

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace kinshade {
+
+// Help context numbers: topics of the help window.
+enum HelpContext : int {
+    kHelpNone = 0,
+    kHelpMainWindow = 20,
+    kHelpOptionsPage = 30,
+    kHelpReviewPage = 40,
+    kHelpLivingEntryNotFound = 100,
+    kHelpOldBackup = 120,
+    kHelpRenameWarning = 140,
+};
+
+// The question about an old backup of the chosen file: three lines, each joined to the next by a
+// single carriage return.
+inline QString OldBackupQuestion() {
+    return QStringLiteral(
+        "An old version of the input-file exists\r"
+        "To replace your choice with the old version click button [Yes]\r"
+        "To remove the old version click button [No]");
+}
+
+// "Living entry for %s not found"; the identifier is put in as text, never used as a format.
+inline QString LivingEntryNotFound(const QString& identifier) {
+    return QStringLiteral("Living entry for ") + identifier + QStringLiteral(" not found");
+}
+
+}  // namespace kinshade

@@ -1,0 +1,18 @@
+#include <QIcon>
+
+#include "app/Application.h"
+#include "app/MainForm.h"
+#include "app/QtDialogs.h"
+#include "platform/help/Resources.h"
+
+int main(int argc, char** argv) {
+    kinshade::TApplication app(argc, argv);
+    kinshade::RegisterResources();
+    app.setWindowIcon(QIcon(QStringLiteral(":/kinshade.png")));
+    kinshade::QtDialogs dialogs;
+    app.SetErrorReport(&dialogs);
+    kinshade::TMainForm window(dialogs, QCoreApplication::applicationFilePath().toStdString());
+    dialogs.SetOwner(&window);
+    window.show();
+    return app.exec();
+}

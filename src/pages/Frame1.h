@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace kinshade {
+
+class TMainForm;
+
+// The options page: the file to prune and the options that decide who counts as living. Every
+// control writes its option into the window at once; the page keeps no copy.
+class TFrame1 : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the page as a child of the window and shows NameAs, StartDate and FamilyDate.
+    explicit TFrame1(TMainForm& owner);
+
+    static constexpr int kWidth = 585;
+    static constexpr int kHeight = 424;
+    // The range of the year boxes and the years they show by default.
+    static constexpr int kFirstYear = 1700;
+    static constexpr int kLastYear = 2000;
+    static constexpr int kStartYear = 1917;
+    static constexpr int kFamilyYear = 1937;
+
+    void BrowseButClick();
+    // Settles an old backup of the chosen file: put it back, delete it, or leave it.
+    void CheckOldBackup(const std::string& inputPath, const std::string& backupPath);
+    void KeepRecChkChange();
+    void NameStyleBoxChange(QAbstractButton* sender);
+    void NoDateLivesChkChange();
+    void UseNoteFlagChkChange();
+    void UseInWebChkChange();
+    void StartDateBoxEditingDone();
+    void FamilyDateBoxEditingDone();
+    // Stores the year of the box that has the focus, as leaving it would.
+    void FinishYearEdit();
+
+    // What a stored year shows in a box: the year when it is a whole number from kFirstYear to
+    // kLastYear, the nearest bound when it lies outside, the default when it is no number.
+    static int YearForBox(const std::string& stored, int defaultYear);
+
+    QLabel* Label1;
+    QLabel* FilenameBox;
+    QPushButton* BrowseBut;
+    QGroupBox* GroupBox2;
+    QCheckBox* KeepRecChk;
+    QGroupBox* GroupBox3;
+    QRadioButton* NameAsIsBut;
+    QRadioButton* NameInitialsBut;
+    QRadioButton* NameLivingBut;
+    QGroupBox* GroupBox4;
+    QGroupBox* GroupBox1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QSpinBox* StartDateBox;
+    QSpinBox* FamilyDateBox;
+    QCheckBox* NoDateLivesChk;
+    QLabel* Label4;
+    QCheckBox* UseNoteFlagChk;
+    QCheckBox* UseInWebChk;
+
+private:
+    void BuildControls();
+    void ShowOptions();
+    void Connect();
+    // The folder the file dialog opens in: the stored one when it exists, else the home folder.
+    QString StartFolder() const;
+
+    TMainForm& main_;
+};
+
+}  // namespace kinshade

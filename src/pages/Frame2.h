@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace kinshade {
+
+class TMainForm;
+class TRowGrid;
+class TRowList;
+class TPersData;
+
+// The review page: the individuals judged living on the left, all others on the right, and two
+// arrow buttons that move the selected individual across. Every move changes LivingPersons at once.
+class TFrame2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrame2(TMainForm& owner);
+
+    static constexpr int kWidth = 585;
+    static constexpr int kHeight = 424;
+
+    // Rebuilds both lists from AllPersons and LivingPersons.
+    void FillLists();
+    // Writes the two headings with the row counts.
+    void ShowCounts();
+    // Empties both lists: the records they refer to are about to be released.
+    void ReleaseRows();
+
+    void LivingListGridClick();
+    void OtherListGridClick();
+    void ToOtherButClick();
+    void ToLivingButClick();
+
+    QLabel* Label1;
+    TRowGrid* LivingListGrid;
+    QLabel* Label2;
+    TRowGrid* OtherListGrid;
+    QPushButton* ToOtherBut;
+    QPushButton* ToLivingBut;
+
+    // The rows of the two grids.
+    TRowList* LivingList;
+    TRowList* OtherList;
+
+private:
+    void BuildControls();
+    // Takes the selected row of one list into the other and tells whose it was; false when no row
+    // is selected.
+    bool MoveSelected(TRowGrid* fromGrid, TRowList* from, TRowList* to, QPushButton* button,
+                      TPersData*& moved);
+
+    TMainForm& main_;
+};
+
+}  // namespace kinshade

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace kinshade {
+
+// Gives a widget its help context number (0: none of its own).
+void SetHelpContext(QWidget* widget, int context);
+int OwnHelpContext(const QWidget* widget);
+
+// The help context that F1 on the widget asks for: its own number when not 0, else its parent's,
+// and so on up to the window; 0 when none has one.
+int FindHelpContext(const QWidget* widget);
+
+}  // namespace kinshade

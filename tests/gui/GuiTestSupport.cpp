@@ -1,0 +1,141 @@
+#include "GuiTestSupport.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/TestSupport.h"
+#include "gedcom/Error.h"
+#include "pages/Frame1.h"
+
+namespace kinshade::test {
+
+MessageButton FakeDialogs::ShowMessage(const QString& text, MessageKind kind,
+                                       MessageButtons buttons, int helpContext) {
+    messages.push_back({text, kind, buttons, helpContext});
+    if (answers.empty()) {
+        return kButtonCancel;
+    }
+    MessageButton answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<QString> FakeDialogs::ChooseFileToOpen(const FileOpenRequest& request) {
+    requests.push_back(request);
+    QString file = files.empty() ? QString() : files.front();
+    if (!files.empty()) {
+        files.pop_front();
+    }
+    if (file.isEmpty()) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+Wizard::Wizard() : savedAppData_(qgetenv("appdata")) {
+    QDir(dir_.path()).mkdir(QStringLiteral("appdata"));
+    qputenv("appdata", QFile::encodeName(dir_.path() + QStringLiteral("/appdata")));
+}
+
+Wizard::~Wizard() {
+    form_.reset();
+    qputenv("appdata", savedAppData_);
+}
+
+TMainForm& Wizard::Open(FileSystem& files) {
+    form_ = std::make_unique<TMainForm>(dialogs, Path("kinshade"), files);
+    form_->show();
+    return *form_;
+}
+
+void Wizard::Close() {
+    form_->close();
+    form_.reset();
+}
+
+std::unique_ptr<OutputFile> ReadOnlyFolders::Create(const std::string& path) {
+    throw Error("Cannot create " + path + ": Permission denied");
+}
+
+std::unique_ptr<OutputFile> ReadOnlyFolders::CreateFresh(const std::string& path) {
+    return Create(path);
+}
+
+std::string Wizard::Path(const std::string& name) const {
+    return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
+}
+
+std::string Wizard::Write(const std::string& name, const std::string& bytes) const {
+    std::string path = Path(name);
+    WriteFile(path, bytes);
+    return path;
+}
+
+std::string Wizard::SettingsPath() const {
+    return Path("appdata/Brackwell/kinshade.INI");
+}
+
+std::string Wizard::SettingsText() const {
+    return QFile::exists(QFile::decodeName(SettingsPath().c_str())) ? ReadFile(SettingsPath())
+                                                                    : std::string();
+}
+
+void Wizard::WriteSettings(const std::string& text) const {
+    QDir().mkpath(QFile::decodeName(Path("appdata/Brackwell").c_str()));
+    WriteFile(SettingsPath(), text);
+}
+
+void Wizard::Choose(std::optional<std::string> path) {
+    dialogs.files.push_back(path ? QFile::decodeName(path->c_str()) : QString());
+    QTest::mouseClick(form_->Frame1_1->BrowseBut, Qt::LeftButton);
+}
+
+void Wizard::Right() {
+    QTest::mouseClick(form_->RightBut, Qt::LeftButton);
+}
+
+void Wizard::Middle() {
+    QTest::mouseClick(form_->MidBut, Qt::LeftButton);
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::string SmallFamily() {
+    return Lines({
+        "0 HEAD",
+        "1 CHAR UTF-8",
+        "0 @I1@ INDI",
+        "1 NAME John /Smith/",
+        "1 SEX M",
+        "1 BIRT",
+        "2 DATE 12 MAR 1920",
+        "2 PLAC London",
+        "1 FAMS @F1@",
+        "0 @I2@ INDI",
+        "1 NAME Ann /Brown/",
+        "1 BIRT",
+        "2 DATE 1850",
+        "1 DEAT",
+        "2 DATE 1920",
+        "1 FAMS @F1@",
+        "0 @I7@ INDI",
+        "1 NAME mary /adams/",
+        "1 BIRT",
+        "2 DATE 1800",
+        "0 @F1@ FAM",
+        "1 HUSB @I1@",
+        "1 WIFE @I2@",
+        "1 MARR",
+        "2 DATE 1890",
+        "0 TRLR",
+    });
+}
+
+}  // namespace kinshade::test

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Dialogs.h"
+#include "app/MainForm.h"
+
+namespace kinshade::test {
+
+// Answers the wizard's dialogs from a script and records what was asked.
+class FakeDialogs : public Dialogs {
+public:
+    struct Message {
+        QString text;
+        MessageKind kind;
+        MessageButtons buttons;
+        int helpContext;
+    };
+
+    MessageButton ShowMessage(const QString& text, MessageKind kind, MessageButtons buttons,
+                              int helpContext) override;
+    std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) override;
+    void ReportError(const QString& message) override { errors.push_back(message); }
+
+    // Answers, used in order; with none left a message is answered Cancel and a file dialog is
+    // cancelled. An empty file name cancels the file dialog.
+    std::deque<MessageButton> answers;
+    std::deque<QString> files;
+
+    std::vector<Message> messages;
+    std::vector<FileOpenRequest> requests;
+    QStringList errors;
+};
+
+// One wizard on a temporary folder: its own settings folder (through "appdata"), its own files.
+class Wizard {
+public:
+    Wizard();
+    ~Wizard();
+
+    // Creates the window, as the program starts, on the given file operations.
+    TMainForm& Open(FileSystem& files = RealFileSystem());
+    // Closes the window, as the close box does, and destroys it.
+    void Close();
+    TMainForm& Form() { return *form_; }
+
+    // A path inside the temporary folder, and a file written there.
+    std::string Path(const std::string& name) const;
+    std::string Write(const std::string& name, const std::string& bytes) const;
+    std::string SettingsPath() const;
+    // The settings file's text, or empty when it does not exist.
+    std::string SettingsText() const;
+    void WriteSettings(const std::string& text) const;
+
+    // "Browse", choosing the path (or cancelling when nullopt).
+    void Choose(std::optional<std::string> path);
+    // "&Next"/"&Finish" and "&Quit"/"&Back" as the mouse presses them.
+    void Right();
+    void Middle();
+
+    FakeDialogs dialogs;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray savedAppData_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+// The real file system, except that creating a file fails as in a folder without write access.
+class ReadOnlyFolders : public FileSystem {
+public:
+    std::unique_ptr<OutputFile> Create(const std::string& path) override;
+    std::unique_ptr<OutputFile> CreateFresh(const std::string& path) override;
+    bool Exists(const std::string& path) override { return real_.Exists(path); }
+    bool SameFile(const std::string& a, const std::string& b) override {
+        return real_.SameFile(a, b);
+    }
+    bool Remove(const std::string& path) override { return real_.Remove(path); }
+    bool RenameNoReplace(const std::string& from, const std::string& to) override {
+        return real_.RenameNoReplace(from, to);
+    }
+    bool RenameReplace(const std::string& from, const std::string& to) override {
+        return real_.RenameReplace(from, to);
+    }
+    void SyncFolder(const std::string& folder) override { real_.SyncFolder(folder); }
+
+private:
+    FileSystem& real_ = RealFileSystem();
+};
+
+// A small family: John Smith, born 1920, living; Ann Brown, 1850 to 1920; mary adams, born 1800.
+// I1 and I2 are the spouses of F1.
+std::string SmallFamily();
+
+// Lines joined with LF.
+std::string Lines(const std::vector<std::string>& lines);
+
+}  // namespace kinshade::test

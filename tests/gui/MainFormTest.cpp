@@ -1,0 +1,439 @@
+// The window: start-up, the states and captions of the wizard, the buttons, Enter, close.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "GuiTestSupport.h"
+#include "app/DisplayText.h"
+#include "core/TestSupport.h"
+#include "pages/Frame1.h"
+#include "pages/Frame2.h"
+#include "pages/Layout.h"
+#include "pages/RowGrid.h"
+#include "pages/RowList.h"
+#include "platform/help/HelpSystem.h"
+
+using namespace kinshade;
+using namespace kinshade::test;
+
+namespace {
+
+// The parts of the window that tell which state the wizard is in.
+struct Shown {
+    int page;
+    QString caption;
+    QString middle;
+    QString right;
+    bool rightEnabled;
+    QString fileLabel;
+};
+
+Shown ShownBy(TMainForm& form) {
+    return {form.PageIndex,        form.windowTitle(),         form.MidBut->text(),
+            form.RightBut->text(), form.RightBut->isEnabled(), form.Frame1_1->FilenameBox->text()};
+}
+
+void ExpectShown(TMainForm& form, const Shown& expected) {
+    Shown shown = ShownBy(form);
+    QCOMPARE(shown.page, expected.page);
+    QCOMPARE(shown.caption, expected.caption);
+    QCOMPARE(shown.middle, expected.middle);
+    QCOMPARE(shown.right, expected.right);
+    QCOMPARE(shown.rightEnabled, expected.rightEnabled);
+    QCOMPARE(shown.fileLabel, expected.fileLabel);
+    QCOMPARE(form.Frame1_1->isVisible(), expected.page == 0);
+    QCOMPARE(form.Frame2_1->isVisible(), expected.page == 1);
+}
+
+QString Caption(const std::string& path) {
+    return QStringLiteral("Kinshade - ") + QString::fromStdString(path);
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartOpensOnTheOptionsPage();
+    void theLayoutHasItsSizesAndTabOrder();
+    void captionsFitTheirControls();
+    void walkingThroughTheStates();
+    void enterPressesTheDefaultButtonOnlyWhenItIsEnabled();
+    void enterPressesAFocusedButtonInstead();
+    void backThenNextAnalysesAgain();
+    void finishAfterARenameWarningReturnsToChoosing();
+    void anAnalysisErrorIsReportedAndTheWindowStaysReady();
+    void anOutputErrorIsReportedAndTheWindowStaysReviewing();
+    void closingSavesTheOptionsInOrder();
+    void closingOnTheReviewPageWritesNoFile();
+    void wholeRunRemovingTheLiving();
+    void wholeRunMaskingTheLiving();
+};
+
+void MainFormTest::firstStartOpensOnTheOptionsPage() {
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    ExpectShown(form, {0, "Kinshade", "&Quit", "&Next", false, ""});
+    QCOMPARE(form.HelpBut->text(), QStringLiteral("&Help"));
+    QVERIFY(form.MidBut->isEnabled());
+    QVERIFY(form.Frame1_1->GroupBox3->isEnabled());
+    QVERIFY(form.Frame1_1->KeepRecChk->isChecked());
+    QVERIFY(form.Frame1_1->NameAsIsBut->isChecked());
+    QCOMPARE(form.Frame1_1->StartDateBox->value(), 1917);
+    QCOMPARE(form.Frame1_1->FamilyDateBox->value(), 1937);
+    QVERIFY(!form.Frame1_1->NoDateLivesChk->isChecked());
+    QVERIFY(!form.Frame1_1->UseNoteFlagChk->isChecked());
+    QVERIFY(!form.Frame1_1->UseInWebChk->isChecked());
+    // The settings folder is made at start; the file waits for the close.
+    QVERIFY(QFileInfo(QFile::decodeName(wizard.Path("appdata/Brackwell").c_str())).isDir());
+    QVERIFY(wizard.dialogs.messages.empty());
+    QVERIFY(wizard.dialogs.errors.isEmpty());
+}
+
+void MainFormTest::theLayoutHasItsSizesAndTabOrder() {
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    QCOMPARE(form.size(), QSize(623, 503));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(form.HelpBut->geometry(), QRect(104, 456, 75, 25));
+    QCOMPARE(form.RightBut->geometry(), QRect(416, 456, 75, 25));
+    QCOMPARE(form.MidBut->geometry(), QRect(272, 456, 75, 25));
+    QCOMPARE(form.Frame2_1->geometry(), QRect(19, 25, 585, 424));
+    QCOMPARE(form.Frame1_1->geometry(), QRect(0, 0, 585, 424));
+    QVERIFY(form.RightBut->isDefault());
+
+    TFrame1& options = *form.Frame1_1;
+    TFrame2& review = *form.Frame2_1;
+    const std::vector<QWidget*> expected = {
+        static_cast<QWidget*>(form.HelpBut),
+        form.RightBut,
+        review.LivingListGrid,
+        review.OtherListGrid,
+        review.ToOtherBut,
+        review.ToLivingBut,
+        form.MidBut,
+        options.BrowseBut,
+        options.NameAsIsBut,
+        options.NameInitialsBut,
+        options.NameLivingBut,
+        options.KeepRecChk,
+        options.StartDateBox,
+        options.FamilyDateBox,
+        options.NoDateLivesChk,
+        options.UseNoteFlagChk,
+        options.UseInWebChk,
+    };
+    // Walk the focus chain from "&Help" and keep the controls that Tab stops at.
+    std::vector<QWidget*> chain;
+    for (QWidget* w = form.HelpBut; chain.size() < expected.size(); w = w->nextInFocusChain()) {
+        QWidget* control = w;
+        if (auto* box = qobject_cast<QSpinBox*>(w->parentWidget())) {
+            control = box;  // the year box's editor stands for the box
+        }
+        if ((w->focusPolicy() & Qt::TabFocus) &&
+            std::find(chain.begin(), chain.end(), control) == chain.end()) {
+            chain.push_back(control);
+        }
+        QVERIFY(w->nextInFocusChain() != form.HelpBut || chain.size() == expected.size());
+    }
+    QCOMPARE(chain, expected);
+}
+
+void MainFormTest::captionsFitTheirControls() {
+    // On either page every caption shows in full, every control lies inside its parent and no two
+    // controls overlap (neighbours may share a one-pixel seam).
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    form.Frame2_1->ShowCounts();
+    for (int page : {0, 1}) {
+        form.PageIndex = page;
+        form.ShowPage();
+        QList<QWidget*> controls;
+        for (QWidget* control : form.findChildren<QWidget*>()) {
+            // Only our own controls: Qt's inner parts (a grid's viewport, a year box's editor)
+            // are named "qt_...".
+            if (control->isVisibleTo(&form) && !control->objectName().isEmpty() &&
+                !control->objectName().startsWith(QLatin1String("qt_"))) {
+                controls << control;
+            }
+        }
+        for (QWidget* control : controls) {
+            const QString name = control->objectName();
+            const bool captioned = qobject_cast<QLabel*>(control) ||
+                                   qobject_cast<QAbstractButton*>(control) ||
+                                   qobject_cast<QGroupBox*>(control);
+            if (captioned && name != QLatin1String("FilenameBox")) {
+                QVERIFY2(CaptionWidth(control) <= control->width(), qPrintable(name));
+            }
+            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+                     qPrintable(name + " lies outside its parent"));
+            for (QWidget* other : controls) {
+                if (other != control && other->parentWidget() == control->parentWidget()) {
+                    QRect shared = control->geometry().intersected(other->geometry());
+                    QVERIFY2(shared.width() <= 1 || shared.height() <= 1,
+                             qPrintable(name + " overlaps " + other->objectName()));
+                }
+            }
+        }
+    }
+}
+
+void MainFormTest::walkingThroughTheStates() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+
+    wizard.Choose(path);  // Choosing -> Ready
+    ExpectShown(form, {0, Caption(path), "&Quit", "&Next", true, "family.ged"});
+    QCOMPARE(form.Frame1_1->FilenameBox->toolTip(), PlainToolTip(QString::fromStdString(path)));
+
+    wizard.Choose(std::nullopt);  // a cancelled dialog changes nothing
+    ExpectShown(form, {0, Caption(path), "&Quit", "&Next", true, "family.ged"});
+    QCOMPARE(form.InputFileName, path);
+
+    wizard.Right();  // Ready -> Reviewing; the caption stays
+    ExpectShown(form, {1, Caption(path), "&Back", "&Finish", true, "family.ged"});
+
+    wizard.Middle();  // Reviewing -> Ready
+    ExpectShown(form, {0, Caption(path), "&Quit", "&Next", true, "family.ged"});
+
+    wizard.Right();
+    wizard.Right();  // Reviewing -> Choosing
+    ExpectShown(form, {0, "Kinshade", "&Quit", "&Next", false, ""});
+    QVERIFY(form.InputFileName.empty());
+    QVERIFY(wizard.dialogs.messages.empty());
+    QVERIFY(wizard.dialogs.errors.isEmpty());
+}
+
+void MainFormTest::enterPressesTheDefaultButtonOnlyWhenItIsEnabled() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    form.Frame1_1->KeepRecChk->setFocus();
+    QTest::keyClick(form.Frame1_1->KeepRecChk, Qt::Key_Return);
+    QCOMPARE(form.PageIndex, 0);
+
+    wizard.Choose(path);
+    form.Frame1_1->KeepRecChk->setFocus();  // "Browse" had it
+    QTest::keyClick(form.Frame1_1->KeepRecChk, Qt::Key_Return);
+    QCOMPARE(form.PageIndex, 1);
+    QCOMPARE(form.LivingPersons.Count(), size_t{1});
+    // On the review page Enter is "&Finish".
+    form.Frame2_1->LivingListGrid->setFocus();
+    QTest::keyClick(form.Frame2_1->LivingListGrid, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form.PageIndex, 0);
+    QVERIFY(QFile::exists(QString::fromStdString(wizard.Path("family.gbk"))));
+}
+
+void MainFormTest::enterPressesAFocusedButtonInstead() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    form.HelpBut->setFocus();
+    QTest::keyClick(form.HelpBut, Qt::Key_Return);
+    QCOMPARE(form.PageIndex, 0);
+    QVERIFY(form.Help().Window() != nullptr);
+}
+
+void MainFormTest::backThenNextAnalysesAgain() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    wizard.Right();
+    TFrame2& review = *form.Frame2_1;
+    review.LivingListGrid->setCurrentIndex(review.LivingList->index(0));
+    review.LivingListGridClick();
+    review.ToOtherButClick();
+    QCOMPARE(form.LivingPersons.Count(), size_t{0});
+
+    wizard.Middle();  // the rows stay as they are
+    QCOMPARE(review.LivingList->Count(), 0);
+    QCOMPARE(review.OtherList->Count(), 3);
+
+    // Another rule, then Next: the lists come from the file and the options again.
+    form.Frame1_1->NoDateLivesChk->setChecked(true);
+    form.Frame1_1->StartDateBox->setValue(1800);
+    form.Frame1_1->StartDateBoxEditingDone();
+    wizard.Right();
+    QCOMPARE(form.PageIndex, 1);
+    QCOMPARE(review.LivingList->Count(), 2);  // John (1920) and mary (1800); Ann has died
+    QCOMPARE(form.LivingPersons.Count(), size_t{2});
+}
+
+void MainFormTest::finishAfterARenameWarningReturnsToChoosing() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    // An old backup that the user chose to keep stands in the way of the new one.
+    wizard.Write("family.gbk", "old");
+    wizard.Right();
+    wizard.Right();
+    QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
+    const FakeDialogs::Message& warning = wizard.dialogs.messages.back();
+    QCOMPARE(warning.text, QStringLiteral("Unable to rename family.ged to family.gbk"));
+    QCOMPARE(warning.kind, MessageKind::Warning);
+    QCOMPARE(warning.buttons, MessageButtons{kButtonOk});
+    QCOMPARE(warning.helpContext, 140);
+    ExpectShown(form, {0, "Kinshade", "&Quit", "&Next", false, ""});
+    QCOMPARE(ReadFile(path), SmallFamily());
+    QCOMPARE(ReadFile(wizard.Path("family.gbk")), std::string("old"));
+    QVERIFY(QFile::exists(QString::fromStdString(wizard.Path("family.tmp"))));
+}
+
+void MainFormTest::anAnalysisErrorIsReportedAndTheWindowStaysReady() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    wizard.Right();
+    wizard.Middle();
+    QFile::remove(QString::fromStdString(path));
+    wizard.Right();
+    QCOMPARE(wizard.dialogs.errors.size(), 1);
+    QVERIFY2(wizard.dialogs.errors.front().contains(QStringLiteral("family.ged")),
+             qPrintable(wizard.dialogs.errors.front()));
+    ExpectShown(form, {0, Caption(path), "&Quit", "&Next", true, "family.ged"});
+    // No view holds a record that the failed pass released.
+    QCOMPARE(form.Frame2_1->LivingList->Count(), 0);
+    QCOMPARE(form.Frame2_1->OtherList->Count(), 0);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void MainFormTest::anOutputErrorIsReportedAndTheWindowStaysReviewing() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    ReadOnlyFolders files;
+    TMainForm& form = wizard.Open(files);
+    wizard.Choose(path);
+    wizard.Right();
+    wizard.Right();
+    QCOMPARE(wizard.dialogs.errors.size(), 1);
+    QVERIFY2(wizard.dialogs.errors.front().contains(QStringLiteral("Permission denied")),
+             qPrintable(wizard.dialogs.errors.front()));
+    ExpectShown(form, {1, Caption(path), "&Back", "&Finish", true, "family.ged"});
+    QCOMPARE(form.InputFileName, path);
+    QCOMPARE(form.Frame2_1->LivingList->Count(), 1);
+    QCOMPARE(ReadFile(path), SmallFamily());
+    QVERIFY(!QFile::exists(QString::fromStdString(wizard.Path("family.gbk"))));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void MainFormTest::closingSavesTheOptionsInOrder() {
+    Wizard wizard;
+    {
+        TMainForm& form = wizard.Open();
+        TFrame1& options = *form.Frame1_1;
+        QTest::mouseClick(options.KeepRecChk, Qt::LeftButton);
+        QVERIFY(!form.PruneOptions.KeepLive);
+        QVERIFY(!options.GroupBox3->isEnabled());
+        QTest::mouseClick(options.KeepRecChk, Qt::LeftButton);
+        QVERIFY(options.GroupBox3->isEnabled());
+        QTest::mouseClick(options.NameInitialsBut, Qt::LeftButton);
+        QTest::mouseClick(options.UseInWebChk, Qt::LeftButton);
+        options.StartDateBox->setValue(1950);
+        options.StartDateBoxEditingDone();
+        wizard.Close();
+    }
+    const std::string settings = wizard.SettingsText();
+    const std::vector<std::string> inOrder = {"[Settings]",    "StartDate=1950", "FamilyDate=1937",
+                                              "NoDateLive=0",  "KeepLive=1",     "NameAs=1",
+                                              "UseNoteFlag=0", "UseInWebField=1"};
+    size_t at = 0;
+    for (const std::string& line : inOrder) {
+        size_t found = settings.find(line, at);
+        QVERIFY2(found != std::string::npos, (line + " in order in:\n" + settings).c_str());
+        at = found + line.size();
+    }
+    // The next start shows them.
+    TMainForm& form = wizard.Open();
+    QVERIFY(form.Frame1_1->NameInitialsBut->isChecked());
+    QVERIFY(form.Frame1_1->UseInWebChk->isChecked());
+    QCOMPARE(form.Frame1_1->StartDateBox->value(), 1950);
+}
+
+void MainFormTest::closingOnTheReviewPageWritesNoFile() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    wizard.Open();
+    wizard.Choose(path);
+    wizard.Right();
+    wizard.Close();
+    QCOMPARE(ReadFile(path), SmallFamily());
+    QVERIFY(!QFile::exists(QString::fromStdString(wizard.Path("family.gbk"))));
+    QVERIFY(!QFile::exists(QString::fromStdString(wizard.Path("family.tmp"))));
+    QVERIFY(wizard.SettingsText().find("KeepLive=1") != std::string::npos);
+}
+
+namespace {
+
+bool HasLine(const std::string& text, const std::string& line) {
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find_first_of("\r\n", start);
+        std::string current = text.substr(start, end - start);
+        while (!current.empty() && current.back() == ' ') {
+            current.pop_back();
+        }
+        if (current == line) {
+            return true;
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        start = text.find_first_not_of("\r\n", end);
+    }
+    return false;
+}
+
+}  // namespace
+
+void MainFormTest::wholeRunRemovingTheLiving() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    QTest::mouseClick(form.Frame1_1->BrowseBut, Qt::LeftButton);  // cancelled first
+    wizard.Choose(path);
+    QTest::mouseClick(form.Frame1_1->KeepRecChk, Qt::LeftButton);
+    wizard.Right();
+    QCOMPARE(form.Frame2_1->Label1->text(), QStringLiteral("Living Individuals (1)"));
+    wizard.Right();
+
+    QCOMPARE(ReadFile(wizard.Path("family.gbk")), SmallFamily());
+    const std::string pruned = ReadFile(path);
+    QVERIFY(!HasLine(pruned, "0 @I1@ INDI"));
+    QVERIFY(!HasLine(pruned, "1 NAME John /Smith/"));
+    QVERIFY(!HasLine(pruned, "1 HUSB @I1@"));
+    QVERIFY(HasLine(pruned, "0 @I2@ INDI"));
+    QVERIFY(HasLine(pruned, "1 WIFE @I2@"));
+    QVERIFY(HasLine(pruned, "0 TRLR"));
+    QVERIFY(!QFile::exists(QString::fromStdString(wizard.Path("family.tmp"))));
+    QVERIFY(wizard.dialogs.messages.empty());
+}
+
+void MainFormTest::wholeRunMaskingTheLiving() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    QTest::mouseClick(form.Frame1_1->NameLivingBut, Qt::LeftButton);
+    wizard.Right();
+    wizard.Right();
+    const std::string pruned = ReadFile(path);
+    QVERIFY(HasLine(pruned, "0 @I1@ INDI"));
+    QVERIFY(HasLine(pruned, "1 NAME Living - details withheld"));
+    // The new name says it already: no note of its own.
+    QVERIFY(!HasLine(pruned, "1 NOTE Living Person - details withheld"));
+    QVERIFY(!HasLine(pruned, "2 PLAC London"));
+    QVERIFY(HasLine(pruned, "1 NOTE Living Spouse(s) - details withheld"));
+    QCOMPARE(ReadFile(wizard.Path("family.gbk")), SmallFamily());
+}
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"

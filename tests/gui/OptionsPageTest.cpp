@@ -1,0 +1,378 @@
+// The options page: choosing a file, the old-backup question, the year boxes and the option
+// controls.
+#include <unistd.h>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include "GuiTestSupport.h"
+#include "app/DisplayText.h"
+#include "app/FileOpenDialog.h"
+#include "app/Messages.h"
+#include "core/TestSupport.h"
+#include "pages/Frame1.h"
+
+using namespace kinshade;
+using namespace kinshade::test;
+
+Q_DECLARE_METATYPE(kinshade::MessageButton)
+
+namespace {
+
+bool Exists(const std::string& path) {
+    return QFileInfo::exists(QFile::decodeName(path.c_str()));
+}
+
+}  // namespace
+
+class OptionsPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theFileDialogIsAskedForGedcomFiles();
+    void choosingAFileRemembersItsFolder();
+    void theFilterMatchesAnyLetterCase();
+    void oldBackupQuestion_data();
+    void oldBackupQuestion();
+    void noBackupNoQuestion();
+    void choosingTheBackupItselfNeverRisksIt();
+    void aBackupThatIsTheChosenFileIsNotOffered();
+    void fileNamesShowAsPlainText();
+    void storedYears_data();
+    void storedYears();
+    void enterInAYearBoxStoresItBeforeNext();
+    void aTypedYearCountsWhenNextIsPressed_data();
+    void aTypedYearCountsWhenNextIsPressed();
+    void nameStyleButtons();
+    void checkBoxesWriteTheirOptions_data();
+    void checkBoxesWriteTheirOptions();
+};
+
+void OptionsPageTest::theFileDialogIsAskedForGedcomFiles() {
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    QTest::mouseClick(form.Frame1_1->BrowseBut, Qt::LeftButton);
+    QCOMPARE(wizard.dialogs.requests.size(), size_t{1});
+    const FileOpenRequest& request = wizard.dialogs.requests.front();
+    QCOMPARE(request.title, QStringLiteral("Choose File to Process"));
+    QCOMPARE(request.filter, QStringLiteral("GEDCOM files (*.ged)"));
+    // The stored default folder does not exist here: the dialog opens in the home folder.
+    QCOMPARE(request.startFolder, QDir::homePath());
+    // Cancelled: nothing changes, nothing is written.
+    QVERIFY(form.InputFileName.empty());
+    QVERIFY(!form.RightBut->isEnabled());
+    QVERIFY(wizard.SettingsText().empty());
+}
+
+void OptionsPageTest::choosingAFileRemembersItsFolder() {
+    Wizard wizard;
+    QDir(QString::fromStdString(wizard.Path(""))).mkdir(QStringLiteral("data"));
+    std::string path = wizard.Write("data/family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    QCOMPARE(form.Frame1_1->FilenameBox->text(), QStringLiteral("family.ged"));
+    const std::string folder = wizard.Path("data/");
+    QVERIFY2(wizard.SettingsText().find("input=" + folder) != std::string::npos,
+             wizard.SettingsText().c_str());
+    QTest::mouseClick(form.Frame1_1->BrowseBut, Qt::LeftButton);
+    QCOMPARE(wizard.dialogs.requests.back().startFolder, QString::fromStdString(folder));
+}
+
+void OptionsPageTest::theFilterMatchesAnyLetterCase() {
+    QTemporaryDir dir;
+    for (const char* name : {"a.ged", "B.GED", "c.Ged", "d.txt", "e.ged.bak"}) {
+        WriteFile((dir.path() + QLatin1Char('/') + QLatin1String(name)).toStdString(), "0 HEAD\n");
+    }
+    QFileDialog dialog;
+    QSignalSpy loaded(&dialog, &QFileDialog::directoryEntered);
+    ConfigureFileOpenDialog(dialog, {QStringLiteral("Choose File to Process"),
+                                     QStringLiteral("GEDCOM files (*.ged)"), dir.path()});
+    dialog.show();
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    QVERIFY(list != nullptr);
+    QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
+    QStringList shown;
+    for (int row = 0; row < 3; ++row) {
+        shown << list->model()->index(row, 0, list->rootIndex()).data().toString();
+    }
+    shown.sort(Qt::CaseInsensitive);
+    QCOMPARE(shown, (QStringList{"a.ged", "B.GED", "c.Ged"}));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose File to Process"));
+    QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("GEDCOM files (*.ged)")});
+}
+
+void OptionsPageTest::oldBackupQuestion_data() {
+    QTest::addColumn<MessageButton>("answer");
+    QTest::addColumn<QString>("chosenHolds");
+    QTest::addColumn<bool>("backupStays");
+    QTest::newRow("Yes puts the old version back") << kButtonYes << "old" << false;
+    QTest::newRow("No deletes the old version") << kButtonNo << "new" << false;
+    QTest::newRow("Cancel leaves both") << kButtonCancel << "new" << true;
+}
+
+void OptionsPageTest::oldBackupQuestion() {
+    QFETCH(MessageButton, answer);
+    QFETCH(QString, chosenHolds);
+    QFETCH(bool, backupStays);
+    Wizard wizard;
+    std::string chosen = wizard.Write("family.ged", "new");
+    std::string backup = wizard.Write("family.gbk", "old");
+    TMainForm& form = wizard.Open();
+    wizard.dialogs.answers.push_back(answer);
+    wizard.Choose(chosen);
+
+    QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
+    const FakeDialogs::Message& question = wizard.dialogs.messages.front();
+    QCOMPARE(question.text, QStringLiteral("An old version of the input-file exists\r"
+                                           "To replace your choice with the old version click "
+                                           "button [Yes]\r"
+                                           "To remove the old version click button [No]"));
+    QCOMPARE(question.kind, MessageKind::Information);
+    QCOMPARE(question.buttons, MessageButtons{kButtonYes | kButtonNo | kButtonCancel});
+    QCOMPARE(question.helpContext, 120);
+
+    QCOMPARE(QString::fromStdString(ReadFile(chosen)), chosenHolds);
+    QCOMPARE(Exists(backup), backupStays);
+    // The chosen file stays chosen.
+    QCOMPARE(form.InputFileName, chosen);
+    QVERIFY(form.RightBut->isEnabled());
+    QCOMPARE(form.Frame1_1->FilenameBox->text(), QStringLiteral("family.ged"));
+}
+
+void OptionsPageTest::noBackupNoQuestion() {
+    Wizard wizard;
+    std::string chosen = wizard.Write("family.ged", "new");
+    wizard.Write("family.tmp", "leftover");
+    wizard.Open();
+    wizard.Choose(chosen);
+    QVERIFY(wizard.dialogs.messages.empty());
+    QCOMPARE(ReadFile(chosen), std::string("new"));
+}
+
+void OptionsPageTest::choosingTheBackupItselfNeverRisksIt() {
+    // After a failed rename "family.gbk" may be the only copy. Choosing it asks about its own
+    // backup "family.gbk.gbk", never about itself.
+    Wizard wizard;
+    std::string chosen = wizard.Write("family.gbk", "only copy");
+    TMainForm& form = wizard.Open();
+    wizard.dialogs.answers.push_back(kButtonYes);
+    wizard.Choose(chosen);
+    QVERIFY(wizard.dialogs.messages.empty());
+    QCOMPARE(ReadFile(chosen), std::string("only copy"));
+    QCOMPARE(form.InputFileName, chosen);
+
+    wizard.Write("family.gbk.gbk", "older");
+    wizard.dialogs.answers.push_back(kButtonYes);
+    wizard.Choose(chosen);
+    QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
+    QCOMPARE(ReadFile(chosen), std::string("older"));
+    QVERIFY(!Exists(wizard.Path("family.gbk.gbk")));
+}
+
+void OptionsPageTest::aBackupThatIsTheChosenFileIsNotOffered() {
+    // "family.gbk" is another name of the chosen file: deleting either would lose it.
+    Wizard wizard;
+    std::string chosen = wizard.Write("family.ged", "the file");
+    std::string other = wizard.Path("family.gbk");
+    QCOMPARE(::link(chosen.c_str(), other.c_str()), 0);
+    TMainForm& form = wizard.Open();
+    wizard.dialogs.answers.push_back(kButtonNo);
+    wizard.Choose(chosen);
+    QVERIFY(wizard.dialogs.messages.empty());
+    QCOMPARE(ReadFile(chosen), std::string("the file"));
+    QVERIFY(Exists(other));
+    QCOMPARE(form.InputFileName, chosen);
+}
+
+void OptionsPageTest::fileNamesShowAsPlainText() {
+    Wizard wizard;
+    std::string chosen = wizard.Write("<b>a[*]b&amp;.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(chosen);
+    QLabel* label = form.Frame1_1->FilenameBox;
+    QCOMPARE(label->text(), QStringLiteral("<b>a[*]b&amp;.ged"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->toolTip(), PlainToolTip(QString::fromStdString(chosen)));
+    QVERIFY(label->toolTip().contains(QStringLiteral("&lt;b&gt;")));
+    QVERIFY(form.windowHandle() != nullptr);
+    QCOMPARE(form.windowHandle()->title(),
+             QStringLiteral("Kinshade - ") + QString::fromStdString(chosen));
+}
+
+void OptionsPageTest::storedYears_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<int>("startBox");
+    QTest::addColumn<int>("familyBox");
+    QTest::addColumn<QString>("startDate");
+    QTest::addColumn<QString>("familyDate");
+    QTest::newRow("in range") << "StartDate=1950\nFamilyDate=1960\n"
+                              << 1950 << 1960 << "1950"
+                              << "1960";
+    QTest::newRow("bounds") << "StartDate=1700\nFamilyDate=2000\n"
+                            << 1700 << 2000 << "1700"
+                            << "2000";
+    QTest::newRow("below and above") << "StartDate=1600\nFamilyDate=2500\n"
+                                     << 1700 << 2000 << "1700"
+                                     << "2000";
+    QTest::newRow("far out") << "StartDate=99999999999999999999\nFamilyDate=-5\n"
+                             << 2000 << 1700 << "2000"
+                             << "1700";
+    QTest::newRow("no numbers") << "StartDate=abc\nFamilyDate=19x0\n"
+                                << 1917 << 1937 << "1917"
+                                << "1937";
+    QTest::newRow("empty family year") << "StartDate=1950\nFamilyDate=\n"
+                                       << 1950 << 1937 << "1950"
+                                       << "1937";
+    QTest::newRow("empty start year keeps both") << "StartDate=\nFamilyDate=1600\n"
+                                                 << 1917 << 1937 << ""
+                                                 << "1600";
+}
+
+void OptionsPageTest::storedYears() {
+    QFETCH(QString, settings);
+    QFETCH(int, startBox);
+    QFETCH(int, familyBox);
+    QFETCH(QString, startDate);
+    QFETCH(QString, familyDate);
+    Wizard wizard;
+    wizard.WriteSettings("[Settings]\n" + settings.toStdString());
+    TMainForm& form = wizard.Open();
+    QVERIFY(wizard.dialogs.errors.isEmpty());
+    QCOMPARE(form.Frame1_1->StartDateBox->value(), startBox);
+    QCOMPARE(form.Frame1_1->FamilyDateBox->value(), familyBox);
+    QCOMPARE(QString::fromStdString(form.PruneOptions.StartDate), startDate);
+    QCOMPARE(QString::fromStdString(form.PruneOptions.FamilyDate), familyDate);
+}
+
+namespace {
+
+// Someone born in 1950: living at the threshold 1917, not at 1960.
+std::string BornIn1950() {
+    return Lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Lee/", "1 BIRT", "2 DATE 1950", "0 TRLR"});
+}
+
+void TypeYear(QSpinBox* box, const char* year) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromLatin1(year));
+}
+
+}  // namespace
+
+void OptionsPageTest::enterInAYearBoxStoresItBeforeNext() {
+    Wizard wizard;
+    std::string chosen = wizard.Write("family.ged", BornIn1950());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(chosen);
+    TypeYear(form.Frame1_1->StartDateBox, "1960");
+    QTest::keyClick(form.Frame1_1->StartDateBox, Qt::Key_Return);
+    QCOMPARE(form.PruneOptions.StartDate, std::string("1960"));
+    QCOMPARE(form.PageIndex, 1);
+    QCOMPARE(form.LivingPersons.Count(), size_t{0});
+}
+
+void OptionsPageTest::aTypedYearCountsWhenNextIsPressed_data() {
+    QTest::addColumn<bool>("byAccelerator");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("used");
+    QTest::newRow("clicked: the box loses the focus") << false << "1960" << 1960;
+    // Alt+N does not take the focus from the box, so the box never finishes its edit by itself.
+    QTest::newRow("Alt+N: the box keeps the focus") << true << "1960" << 1960;
+    // A year out of range goes back to the box's last year, which the analysis then uses.
+    QTest::newRow("out of range, clicked") << false << "1600" << 1917;
+    QTest::newRow("out of range, Alt+N") << true << "1600" << 1917;
+}
+
+void OptionsPageTest::aTypedYearCountsWhenNextIsPressed() {
+    QFETCH(bool, byAccelerator);
+    QFETCH(QString, typed);
+    QFETCH(int, used);
+    Wizard wizard;
+    std::string chosen = wizard.Write("family.ged", BornIn1950());
+    TMainForm& form = wizard.Open();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    wizard.Choose(chosen);
+    QSpinBox* box = form.Frame1_1->StartDateBox;
+    TypeYear(form.Frame1_1->FamilyDateBox, "1990");
+    TypeYear(box, qPrintable(typed));
+    QCOMPARE(form.PruneOptions.FamilyDate, std::string("1990"));  // left for the other box
+    if (byAccelerator) {
+        QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+        QVERIFY(box->hasFocus());
+    } else {
+        wizard.Right();
+    }
+    QTRY_COMPARE(form.PageIndex, 1);  // an accelerator presses its button a moment later
+    QCOMPARE(box->value(), used);
+    QCOMPARE(box->text(), QString::number(used));
+    QCOMPARE(form.PruneOptions.StartDate, std::to_string(used));
+    // Born in 1950: living at the threshold 1917, not at 1960.
+    QCOMPARE(form.LivingPersons.Count(), size_t{used < 1950 ? 1u : 0u});
+}
+
+void OptionsPageTest::nameStyleButtons() {
+    Wizard wizard;
+    wizard.WriteSettings("[Settings]\nNameAs=5\n");
+    TMainForm& form = wizard.Open();
+    TFrame1& options = *form.Frame1_1;
+    // An unknown stored style selects no button and stays until one is clicked.
+    for (QRadioButton* button :
+         {options.NameAsIsBut, options.NameInitialsBut, options.NameLivingBut}) {
+        QVERIFY(!button->isChecked());
+    }
+    QCOMPARE(form.PruneOptions.NameAs, 5);
+    const std::pair<QRadioButton*, int> clicks[] = {
+        {options.NameLivingBut, 2}, {options.NameInitialsBut, 1}, {options.NameAsIsBut, 0}};
+    for (auto [button, nameAs] : clicks) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(form.PruneOptions.NameAs, nameAs);
+    }
+    // Removing the living disables the names group but keeps the style.
+    QTest::mouseClick(options.NameInitialsBut, Qt::LeftButton);
+    QTest::mouseClick(options.KeepRecChk, Qt::LeftButton);
+    QVERIFY(!options.GroupBox3->isEnabled());
+    QVERIFY(!options.NameLivingBut->isEnabled());
+    QCOMPARE(form.PruneOptions.NameAs, 1);
+}
+
+void OptionsPageTest::checkBoxesWriteTheirOptions_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("undated") << "NoDateLivesChk";
+    QTest::newRow("note flag") << "UseNoteFlagChk";
+    QTest::newRow("inweb") << "UseInWebChk";
+}
+
+void OptionsPageTest::checkBoxesWriteTheirOptions() {
+    QFETCH(QString, box);
+    Wizard wizard;
+    std::string chosen = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(chosen);
+    const QString caption = form.windowTitle();
+    auto* check = form.Frame1_1->findChild<QCheckBox*>(box);
+    QVERIFY(check != nullptr);
+    auto option = [&] {
+        const TPruneOptions& o = form.PruneOptions;
+        return box == "NoDateLivesChk"   ? o.NoDateLive
+               : box == "UseNoteFlagChk" ? o.UseNoteFlag
+                                         : o.UseInWebField;
+    };
+    for (bool expected : {true, false}) {
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(option(), expected);
+        QCOMPARE(form.windowTitle(), caption);
+        QVERIFY(form.RightBut->isEnabled());
+        QVERIFY(form.Frame1_1->GroupBox3->isEnabled());
+    }
+}
+
+QTEST_MAIN(OptionsPageTest)
+#include "OptionsPageTest.moc"
