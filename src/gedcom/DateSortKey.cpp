@@ -9,6 +9,7 @@
 #include <re2/re2.h>
 
 #include "gedcom/Error.h"
+#include "gedcom/Text.h"
 
 namespace kinshade {
 
@@ -90,15 +91,6 @@ int QualifierCode(std::string_view text) {
 }
 
 namespace {
-
-// A date as a message shows it: a pathological text of megabytes is cut to its start.
-std::string Shortened(std::string_view text) {
-    constexpr size_t kShown = 60;
-    if (text.size() <= kShown) {
-        return std::string(text);
-    }
-    return std::string(text.substr(0, kShown)) + "...";
-}
 
 // Appends a number right-aligned in width characters, padded with fill (wider numbers whole).
 void AppendNumber(std::string& out, int64_t value, size_t width, char fill) {
@@ -229,7 +221,7 @@ std::string DateSortKeyByPattern(std::string_view text) {
         std::string_view digits = group(2);
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), day);
         if (error != std::errc() || end != digits.data() + digits.size()) {
-            throw Error(fmt::format("The day in the date \"{}\" is too large", Shortened(text)));
+            throw Error(fmt::format("The day in the date \"{}\" is too large", PrintableExcerpt(text, 60)));
         }
     }
     int month = groups[3].data() != nullptr ? MonthNumber(group(3)) : 0;

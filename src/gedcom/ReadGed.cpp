@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "gedcom/Error.h"
+#include "gedcom/Text.h"
 
 namespace kinshade {
 
@@ -44,19 +45,6 @@ bool IsDigit(char c) {
 }
 
 // The start of a line as it may be shown in a message: control bytes become "?".
-std::string Excerpt(std::string_view line) {
-    std::string text(line.substr(0, kExcerptLength));
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            c = '?';
-        }
-    }
-    if (line.size() > kExcerptLength) {
-        text += "...";
-    }
-    return text;
-}
-
 }  // namespace
 
 TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/, size_t bufferSize)
@@ -76,6 +64,11 @@ TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/, size_t buffer
         throw Error(fmt::format("{}: is a folder, not a GEDCOM file", fileName));
     }
     fileSize_ = S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+    if (fileSize_ != 0 && fileSize_ < buffer_.size()) {
+        // A small file needs no large buffer (and no megabyte to clear on every pass).
+        buffer_.resize(static_cast<size_t>(fileSize_) + 1);
+        buffer_.shrink_to_fit();
+    }
     try {
         CheckEncoding();
     } catch (...) {
@@ -101,7 +94,8 @@ void TReadGed::CheckEncoding() {
                  (n >= 1 && bytes[0] == 0) || (n >= 2 && bytes[1] == 0);
     if (utf16) {
         throw Error(fmt::format(
-            "{}: the file is in UTF-16, which is not supported; save it as UTF-8 or ANSI first",
+            "{}: the file is in UTF-16 or is no text file; only UTF-8 and 8-bit GEDCOM files are "
+            "read (save it as UTF-8 first)",
             fileName_));
     }
     if (n >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf) {
@@ -308,7 +302,7 @@ void TReadGed::ParseLine(std::string_view line, long lineNumber) {
 }
 
 void TReadGed::Fail(long lineNumber, std::string_view line, const std::string& what) const {
-    throw Error(fmt::format("{}:{}: {}: \"{}\"", fileName_, lineNumber, what, Excerpt(line)));
+    throw Error(fmt::format("{}:{}: {}: \"{}\"", fileName_, lineNumber, what, PrintableExcerpt(line, kExcerptLength)));
 }
 
 void TReadGed::Warn(long lineNumber, std::string message) {

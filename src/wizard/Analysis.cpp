@@ -1,6 +1,10 @@
 // The analysis pass (digests of individuals, family dates, the living list) and the family pass
 // (families made only of living members).
+#include <fmt/format.h>
+
 #include "gedcom/DateSortKey.h"
+#include "gedcom/Error.h"
+#include "gedcom/Text.h"
 #include "wizard/WizardState.h"
 
 namespace kinshade {
@@ -12,6 +16,11 @@ bool IsEventTag(std::string_view tag) {
 }
 
 bool IsSpouseTag(std::string_view tag) { return tag == "HUSB" || tag == "WIFE"; }
+
+// "DIV" is the divorce tag that files carry; "DIVO" is read as well.
+bool IsFamilyEventTag(std::string_view tag) {
+    return tag == "MARR" || tag == "DIV" || tag == "DIVO";
+}
 
 std::string_view TrimTrailingBlanks(std::string_view text) {
     size_t end = text.find_last_not_of(" \t");
@@ -129,12 +138,13 @@ void TWizardState::DigestFamily(TPass& pass) {
     TReadGed& reader = pass.reader;
     std::vector<std::string> spouses;
     std::string date;
+    long headerLine = reader.LineNumber();
 
     Advance(pass);
     while (pass.more && reader.Level() > 0) {
         if (reader.Level() == 1 && IsSpouseTag(reader.Tag())) {
             spouses.push_back(StripChar('@', reader.Value()));
-        } else if (reader.Level() == 1 && (reader.Tag() == "MARR" || reader.Tag() == "DIVO")) {
+        } else if (reader.Level() == 1 && IsFamilyEventTag(reader.Tag())) {
             date = FindEventDate(pass);
             continue;
         }
@@ -143,6 +153,15 @@ void TWizardState::DigestFamily(TPass& pass) {
     if (date.empty()) {
         return;
     }
+    try {
+        HandOverFamilyDate(date, spouses);
+    } catch (const Error& e) {
+        throw Error(fmt::format("{}:{}: {}", InputFileName, headerLine, e.what()));
+    }
+}
+
+void TWizardState::HandOverFamilyDate(const std::string& date,
+                                      const std::vector<std::string>& spouses) {
     std::string dateKey = DateSortKey(date);
     for (const std::string& spouse : spouses) {
         // A value without "@" is no pointer: it must not reach a record stored without identifier.
@@ -173,7 +192,14 @@ void TWizardState::BuildLivingList() {
             name += person->DeathDate;
             name += ')';
         }
-        if (person->IsLiving(rules)) {
+        bool living;
+        try {
+            living = person->IsLiving(rules);
+        } catch (const Error& e) {
+            throw Error(fmt::format("{}: individual {}: {}", InputFileName,
+                                    PrintableExcerpt(key, 40), e.what()));
+        }
+        if (living) {
             LivingPersons.Append(key, person);
         }
     });

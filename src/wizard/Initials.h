@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "gedcom/Text.h"
+
 namespace kinshade {
 
 // A name value with every word of two or more word characters cut to its first character; the
@@ -14,7 +16,5 @@ std::string Initials(std::string_view name);
 // The same through the pattern engine alone (Initials reads ASCII text without it); for tests.
 std::string InitialsByPattern(std::string_view name);
 
-// Whether text is well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
-bool IsValidUtf8(std::string_view text);
 
 }  // namespace kinshade

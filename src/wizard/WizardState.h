@@ -113,6 +113,7 @@ private:
     // Analysis steps.
     void DigestIndividual(TPass& pass);
     void DigestFamily(TPass& pass);
+    void HandOverFamilyDate(const std::string& date, const std::vector<std::string>& spouses);
     void TestFamily(TPass& pass);
     std::string FindEventDate(TPass& pass);
     void BuildLivingList();

@@ -180,12 +180,14 @@ TEST(FamilyDates, LastEventDecidesAndLastFamilyWins) {
                 "0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", "2 DATE 1960", "0 @F2@ FAM", "1 HUSB @I1@",
                 "1 MARR", "2 DATE 1940", "0 @F3@ FAM", "1 WIFE @I2@", "1 MARR", "2 DATE 1940",
                 "1 DIVO", "0 @F4@ FAM", "1 WIFE @I3@", "1 MARR", "2 DATE 1940", "1 DIVO",
-                "2 DATE 1950"});
+                "2 DATE 1950", "0 @I4@ INDI", "0 @F5@ FAM", "1 WIFE @I4@", "1 MARR", "2 DATE 1930",
+                "1 DIV", "2 DATE 1950"});
     a.Run();
     EXPECT_EQ(a.Person("I1").FamilyEventDate, "1940");
     EXPECT_EQ(a.Person("I1").Name, " (m/d 1940-1990)");
     EXPECT_EQ(a.Person("I2").FamilyEventDate, "") << "the undated last event hands nothing over";
     EXPECT_EQ(a.Person("I3").FamilyEventDate, "1950");
+    EXPECT_EQ(a.Person("I4").FamilyEventDate, "1950") << "DIV, as files write it, counts too";
 }
 
 TEST(FamilyDates, ValueWithoutAtSignNeverReachesARecordWithoutIdentifier) {
@@ -196,13 +198,28 @@ TEST(FamilyDates, ValueWithoutAtSignNeverReachesARecordWithoutIdentifier) {
     EXPECT_EQ(a.Living(), "");
 }
 
-TEST(Analysis, BadDayEndsThePassWithTheDateInTheMessage) {
-    Analysis a({"0 @I1@ INDI", "1 BIRT", "2 DATE 99999999999 JAN 1901"});
-    try {
-        a.Run();
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find("99999999999 JAN 1901"), std::string::npos);
+TEST(Analysis, BadDayEndsThePassWithWhereAndASafeExcerpt) {
+    struct Case {
+        Lines lines;
+        std::string where;
+    };
+    const Case cases[] = {
+        {{"0 @I1@ INDI", "1 BIRT", "2 DATE 99999999999 JAN 1901 AND \x1b]0;x\x07\x1b[2J 1991"},
+         "family.ged: individual I1: "},
+        {{"0 @I1@ INDI", "0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", "2 DATE 99999999999 JAN 1901"},
+         "family.ged:2: "},
+    };
+    for (const Case& c : cases) {
+        Analysis a(c.lines);
+        try {
+            a.Run();
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find(c.where), std::string::npos) << message;
+            EXPECT_NE(message.find("99999999999 JAN 1901"), std::string::npos) << message;
+            EXPECT_EQ(message.find_first_of("\x1b\x07"), std::string::npos) << message;
+        }
     }
 }
 

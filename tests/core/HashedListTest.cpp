@@ -31,14 +31,20 @@ TEST(HashedList, KeepsOrderAndRepeatsAndFindsTheFirstLiveEntry) {
     EXPECT_EQ(order, "I2,I1,");
 }
 
+std::string Key(int number) {
+    std::string key = "K";
+    key += std::to_string(number);
+    return key;
+}
+
 TEST(HashedList, InterleavedAppendsRemovalsAndLookupsStayConsistent) {
     THashedStringList<void> list;
     for (int i = 0; i < 20000; ++i) {
-        list.Append("K" + std::to_string(i % 5000), nullptr);
+        list.Append(Key(i % 5000), nullptr);
         if (i % 3 == 0) {
-            list.RemoveFirst("K" + std::to_string((i / 3) % 5000));
+            list.RemoveFirst(Key((i / 3) % 5000));
         }
-        ASSERT_TRUE(list.Contains("K" + std::to_string(i % 5000)) || i % 3 == 0);
+        ASSERT_TRUE(list.Contains(Key(i % 5000)) || i % 3 == 0);
     }
     size_t live = 0;
     list.ForEach([&](const std::string& key, void*) {

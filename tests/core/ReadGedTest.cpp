@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/TestSupport.h"
 #include "gedcom/Error.h"
 #include "gedcom/ReadGed.h"
+#include "gedcom/Text.h"
 
 namespace kinshade {
 namespace {
@@ -59,6 +61,8 @@ struct LineEndCase {
     const char* name;
     std::string bytes;
 };
+// Test names say enough; gtest would otherwise dump every case's bytes.
+void PrintTo(const LineEndCase& c, std::ostream* out) { *out << c.name; }
 
 class LineEnds : public ::testing::TestWithParam<LineEndCase> {};
 
@@ -130,6 +134,7 @@ struct BadCase {
     std::string bytes;
     std::string error;  // the message from the file name on
 };
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
 
 class BadInput : public ::testing::TestWithParam<BadCase> {};
 
@@ -156,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string("\xff\xfe"
                             "0\0 \0",
                             6),
-                "in.ged: the file is in UTF-16, which is not supported; save it as UTF-8 or ANSI "
-                "first"},
+                "in.ged: the file is in UTF-16 or is no text file; only UTF-8 and 8-bit GEDCOM "
+                "files are read (save it as UTF-8 first)"},
         BadCase{"Utf16BeWithoutBom",
                 std::string("\0"
                             "0\0 ",
                             4),
-                "in.ged: the file is in UTF-16, which is not supported; save it as UTF-8 or ANSI "
-                "first"}),
+                "in.ged: the file is in UTF-16 or is no text file; only UTF-8 and 8-bit GEDCOM "
+                "files are read (save it as UTF-8 first)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadGed, UnreadableFileIsAnError) {
@@ -207,6 +212,26 @@ TEST(ReadGed, EveryFileOfTheSharedSetReadsToTheEnd) {
             EXPECT_TRUE(utf16) << e.what();
             EXPECT_NE(std::string(e.what()).find("UTF-16"), std::string::npos);
         }
+    }
+}
+
+}  // namespace
+}  // namespace kinshade
+
+namespace kinshade {
+namespace {
+
+TEST(PrintableExcerpt, ShowsNoControlsAndNeverHalfACharacter) {
+    const std::tuple<std::string, size_t, std::string> cases[] = {
+        {"plain", 40, "plain"},
+        {"a\x1b[2Jb\x07", 40, "a?[2Jb?"},
+        {"\xC2\x9B" "31m", 40, "?31m"},
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", 3, "\xD0\x98..."},
+        {"caf\xE9\x9B", 40, "caf??"},
+        {"abcdef", 4, "abcd..."},
+    };
+    for (const auto& [text, max, expected] : cases) {
+        EXPECT_EQ(PrintableExcerpt(text, max), expected) << text;
     }
 }
 
