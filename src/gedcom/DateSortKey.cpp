@@ -42,11 +42,6 @@ const RE2& DatePattern() {
     return pattern;
 }
 
-const RE2& QuarterPattern() {
-    static const RE2 pattern(R"(Q([1-4]))", Latin1Options());
-    return pattern;
-}
-
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
@@ -69,9 +64,11 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 int MonthNumber(std::string_view text) {
-    re2::StringPiece digit;
-    if (RE2::PartialMatch(re2::StringPiece(text.data(), text.size()), QuarterPattern(), &digit)) {
-        return 3 * (digit[0] - '0') - 2;
+    // A quarter "Q1".."Q4" anywhere in the text, the leftmost one counting, as "Q([1-4])" finds it.
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == 'Q' && text[i + 1] >= '1' && text[i + 1] <= '4') {
+            return 3 * (text[i + 1] - '0') - 2;
+        }
     }
     for (size_t i = 0; i < kMonthNames.size(); ++i) {
         if (EqualsIgnoringAsciiCase(text, kMonthNames[i])) {
