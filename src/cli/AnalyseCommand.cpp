@@ -15,10 +15,7 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
     args->AddTo(*command);
     command->callback([args, &console, &exitCode] {
         TWizardState state;
-        state.PruneOptions = args->Options();
-        state.InputFileName = args->file;
-        state.AnalyseFile(false);
-        PrintReadWarnings(state, console.err);
+        args->Analyse(state, console.err);
 
         // The living list is the analysis' subsequence of all persons, in the same order.
         const auto& living = state.LivingPersons;

@@ -44,7 +44,8 @@ bool ApplyMoves(TWizardState& state, const PruneArgs& args, std::ostream& err) {
 
 void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
     auto* command = app.add_subcommand(
-        "prune", "Rewrite the file with living people masked or removed; the input is kept as .gbk");
+        "prune",
+        "Rewrite the file with living people masked or removed; the input is kept as .gbk");
     auto args = std::make_shared<PruneArgs>();
     args->AddTo(*command);
     command->add_option("--not-living", args->notLiving,
@@ -55,10 +56,7 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
     command->add_flag("--force", args->force, "With --output: replace an existing file");
     command->callback([args, &console, &exitCode] {
         TWizardState state;
-        state.PruneOptions = args->Options();
-        state.InputFileName = args->file;
-        state.AnalyseFile(false);
-        PrintReadWarnings(state, console.err);
+        args->Analyse(state, console.err);
         if (!ApplyMoves(state, *args, console.err)) {
             exitCode = kExitUsage;
             return;

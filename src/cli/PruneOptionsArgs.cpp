@@ -12,11 +12,13 @@ constexpr size_t kShownWarnings = 20;
 }
 
 void PruneOptionsArgs::AddTo(CLI::App& command) {
-    command.add_option("--birth-year", options.StartDate,
-                       "Born or christened in this year or later counts as living")
+    command
+        .add_option("--birth-year", options.StartDate,
+                    "Born or christened in this year or later counts as living")
         ->default_str(options.StartDate);
-    command.add_option("--family-year", options.FamilyDate,
-                       "Married or divorced in this year or later counts as living")
+    command
+        .add_option("--family-year", options.FamilyDate,
+                    "Married or divorced in this year or later counts as living")
         ->default_str(options.FamilyDate);
     command.add_flag("--undated-living", options.NoDateLive,
                      "People without birth, christening or family dates count as living");
@@ -39,12 +41,19 @@ TPruneOptions PruneOptionsArgs::Options() const {
     return result;
 }
 
+void PruneOptionsArgs::Analyse(TWizardState& state, std::ostream& err) const {
+    state.PruneOptions = Options();
+    state.InputFileName = file;
+    state.AnalyseFile(false);
+    PrintReadWarnings(state, err);
+}
+
 void PrintReadWarnings(const TWizardState& state, std::ostream& err) {
     const auto& warnings = state.ReadWarnings();
     size_t shown = std::min(warnings.size(), kShownWarnings);
     for (size_t i = 0; i < shown; ++i) {
-        err << state.InputFileName << ':' << warnings[i].line << ": warning: "
-            << warnings[i].message << '\n';
+        err << state.InputFileName << ':' << warnings[i].line
+            << ": warning: " << warnings[i].message << '\n';
     }
     size_t rest = state.ReadWarningCount() - shown;
     if (rest > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ struct PruneOptionsArgs {
     void AddTo(CLI::App& command);
     // The options as the passes take them.
     TPruneOptions Options() const;
+    // Runs the analysis pass over FILE with these options and prints the reader's warnings.
+    void Analyse(TWizardState& state, std::ostream& err) const;
 };
 
 // Prints the reader's warnings of the last analysis pass as FILE:LINE: warning: MESSAGE, at most

@@ -218,7 +218,8 @@ std::string DateSortKeyByPattern(std::string_view text) {
         std::string_view digits = group(2);
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), day);
         if (error != std::errc() || end != digits.data() + digits.size()) {
-            throw Error(fmt::format("The day in the date \"{}\" is too large", PrintableExcerpt(text, 60)));
+            throw Error(
+                fmt::format("The day in the date \"{}\" is too large", PrintableExcerpt(text, 60)));
         }
     }
     int month = groups[3].data() != nullptr ? MonthNumber(group(3)) : 0;

@@ -302,7 +302,8 @@ void TReadGed::ParseLine(std::string_view line, long lineNumber) {
 }
 
 void TReadGed::Fail(long lineNumber, std::string_view line, const std::string& what) const {
-    throw Error(fmt::format("{}:{}: {}: \"{}\"", fileName_, lineNumber, what, PrintableExcerpt(line, kExcerptLength)));
+    throw Error(fmt::format("{}:{}: {}: \"{}\"", fileName_, lineNumber, what,
+                            PrintableExcerpt(line, kExcerptLength)));
 }
 
 void TReadGed::Warn(long lineNumber, std::string message) {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <functional>
 #include <vector>
 
 namespace kinshade {
@@ -143,8 +143,8 @@ protected:
         for (size_t slot = (hole + 1) & mask; slots_[slot].position != kEmpty;
              slot = (slot + 1) & mask) {
             size_t home = slots_[slot].hash & mask;
-            bool movable = hole <= slot ? (home <= hole || home > slot)
-                                        : (home <= hole && home > slot);
+            bool movable =
+                hole <= slot ? (home <= hole || home > slot) : (home <= hole && home > slot);
             if (movable) {
                 slots_[hole] = slots_[slot];
                 hole = slot;
@@ -174,7 +174,7 @@ protected:
     // A deque keeps every entry where it is while the list grows.
     std::deque<Entry> entries_;
     std::vector<Slot> slots_;  // open addressing: the first live entry of each key
-    size_t keys_ = 0;              // distinct keys in the index
+    size_t keys_ = 0;          // distinct keys in the index
     size_t live_ = 0;
 };
 

@@ -72,7 +72,8 @@ void WriteAll(int fd, const std::string& text, const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            throw Error(fmt::format("{}: cannot write the settings: {}", path, SystemReason(errno)));
+            throw Error(
+                fmt::format("{}: cannot write the settings: {}", path, SystemReason(errno)));
         }
         done += static_cast<size_t>(n);
     }
@@ -188,8 +189,8 @@ void TIniFile::Save() const {
     try {
         WriteAll(fd, text, path_);
         if (::fsync(fd) != 0) {
-            throw Error(fmt::format("{}: cannot write the settings: {}", path_,
-                                    SystemReason(errno)));
+            throw Error(
+                fmt::format("{}: cannot write the settings: {}", path_, SystemReason(errno)));
         }
     } catch (...) {
         ::close(fd);

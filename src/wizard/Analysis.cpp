@@ -15,7 +15,9 @@ bool IsEventTag(std::string_view tag) {
     return tag == "BIRT" || tag == "CHR" || tag == "DEAT" || tag == "BURI";
 }
 
-bool IsSpouseTag(std::string_view tag) { return tag == "HUSB" || tag == "WIFE"; }
+bool IsSpouseTag(std::string_view tag) {
+    return tag == "HUSB" || tag == "WIFE";
+}
 
 // "DIV" is the divorce tag that files carry; "DIVO" is read as well.
 bool IsFamilyEventTag(std::string_view tag) {
@@ -212,8 +214,7 @@ void TWizardState::TestFamily(TPass& pass) {
 
     Advance(pass);
     while (pass.more && reader.Level() > 0) {
-        if (reader.Level() == 1 &&
-            (IsSpouseTag(reader.Tag()) || reader.Tag() == "CHIL")) {
+        if (reader.Level() == 1 && (IsSpouseTag(reader.Tag()) || reader.Tag() == "CHIL")) {
             std::string member = StripChar('@', reader.Value());
             if (!member.empty() && !LivingPersons.Contains(member)) {
                 ++outsiders;

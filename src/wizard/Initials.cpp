@@ -30,8 +30,7 @@ const RE2& UnicodeWords() {
 // Text in an 8-bit character set: the letters above ASCII (and ANSEL's diacritics) are bytes from
 // 0x80 up, so those bytes count as word characters.
 const RE2& EightBitWords() {
-    static const RE2 pattern(R"(([\w\x80-\xff])[\w\x80-\xff]+([^\w\x80-\xff]|$))",
-                             BytesOptions());
+    static const RE2 pattern(R"(([\w\x80-\xff])[\w\x80-\xff]+([^\w\x80-\xff]|$))", BytesOptions());
     return pattern;
 }
 

@@ -16,5 +16,4 @@ std::string Initials(std::string_view name);
 // The same through the pattern engine alone (Initials reads ASCII text without it); for tests.
 std::string InitialsByPattern(std::string_view name);
 
-
 }  // namespace kinshade

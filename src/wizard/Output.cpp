@@ -201,8 +201,7 @@ void TWizardState::MaskFamRecord(TPass& pass) {
     }
     for (size_t i = 0; i < count; ++i) {
         const TSaveRec& line = buffer[i];
-        if (!livingSpouse ||
-            (line.Level == 1 && (IsSpouseLine(line.Tag) || line.Tag == "CHIL"))) {
+        if (!livingSpouse || (line.Level == 1 && (IsSpouseLine(line.Tag) || line.Tag == "CHIL"))) {
             writer.WriteLine(line.Level, line.Tag, line.Value);
         }
     }
@@ -215,6 +214,8 @@ void TWizardState::MaskFamRecord(TPass& pass) {
     }
 }
 
-bool TWizardState::IsSpouseLine(std::string_view tag) { return tag == "HUSB" || tag == "WIFE"; }
+bool TWizardState::IsSpouseLine(std::string_view tag) {
+    return tag == "HUSB" || tag == "WIFE";
+}
 
 }  // namespace kinshade

@@ -7,7 +7,9 @@ namespace {
 constexpr std::string_view kTempExt = ".tmp";
 constexpr std::string_view kBackupExt = ".gbk";
 
-bool IsSlash(char c) { return c == '/' || c == '\\'; }
+bool IsSlash(char c) {
+    return c == '/' || c == '\\';
+}
 
 // Whether the two names lead to one file: the same text, or the same file on the disk.
 bool SameName(const std::string& a, const std::string& b, FileSystem& files) {

@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/IniFile.h"
 #include "wizard/OutputNames.h"

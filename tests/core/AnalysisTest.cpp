@@ -58,13 +58,17 @@ TEST(Analysis, DigestTakesDatesNamesAndMarkersByTheirRules) {
     };
     const std::vector<Case> cases = {
         {{"1 NAME John /Smith/", "1 BIRT", "2 DATE 12 MAR 1920", "1 CHR", "2 DATE 20 MAR 1920"},
-         "12 MAR 1920", "", "Smith, John  (12 MAR 1920-)"},
+         "12 MAR 1920",
+         "",
+         "Smith, John  (12 MAR 1920-)"},
         {{"1 CHR", "2 DATE 1901", "1 BIRT", "2 DATE 1900"}, "1900", "", " (1900-)"},
         {{"1 BIRT", "2 PLAC London", "1 CHR", "2 DATE 1901"}, "1901", "", " (1901-)"},
         {{"1 CHR", "2 DATE 1901", "1 CHR", "2 DATE 1902"}, "1901", "", " (1901-)"},
         {{"1 DEAT Y", "1 BURI", "2 DATE 1950"}, "", "1950", ""},
-        {{"1 BIRT", "2 DATE 1900", "2 SOUR @S1@", "3 DATA", "4 DATE 1 JAN 1950"}, "1 JAN 1950",
-         "", " (1 JAN 1950-)"},
+        {{"1 BIRT", "2 DATE 1900", "2 SOUR @S1@", "3 DATA", "4 DATE 1 JAN 1950"},
+         "1 JAN 1950",
+         "",
+         " (1 JAN 1950-)"},
         {{"1 RESI", "2 BIRT", "3 DATE 1900"}, "", "", ""},
         {{"1 NAME John /Smith/", "1 NAME Johnny /Smith/"}, "", "", "Smith, Johnny "},
         {{"1 BIRT", "2 NAME Ann /Other/", "1 NAME John //"}, "", "", " , John "},
@@ -162,10 +166,11 @@ TEST(LivingTest, EmptyStartDateLetsEveryDigitKeyThrough) {
 }
 
 TEST(FamilyDates, HandOverToSpousesReadBeforeWhenLaterThanBirth) {
-    Analysis a({"0 @I1@ INDI", "1 BIRT", "2 DATE 1910", "0 @I2@ INDI", "0 @I3@ INDI", "1 BIRT",
-                "2 DATE 1945", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR",
-                "2 DATE 1940", "0 @F2@ FAM", "1 HUSB @I3@", "1 WIFE @I9@", "1 MARR", "2 DATE 1940",
-                "0 @F3@ FAM", "1 HUSB @I4@", "1 MARR", "2 DATE 1950", "0 @I4@ INDI"});
+    Analysis a({"0 @I1@ INDI", "1 BIRT",      "2 DATE 1910", "0 @I2@ INDI", "0 @I3@ INDI",
+                "1 BIRT",      "2 DATE 1945", "0 @F1@ FAM",  "1 HUSB @I1@", "1 WIFE @I2@",
+                "1 MARR",      "2 DATE 1940", "0 @F2@ FAM",  "1 HUSB @I3@", "1 WIFE @I9@",
+                "1 MARR",      "2 DATE 1940", "0 @F3@ FAM",  "1 HUSB @I4@", "1 MARR",
+                "2 DATE 1950", "0 @I4@ INDI"});
     a.Run();
     EXPECT_EQ(a.Person("I1").FamilyEventDate, "1940");
     EXPECT_EQ(a.Person("I2").FamilyEventDate, "1940");
@@ -176,12 +181,13 @@ TEST(FamilyDates, HandOverToSpousesReadBeforeWhenLaterThanBirth) {
 }
 
 TEST(FamilyDates, LastEventDecidesAndLastFamilyWins) {
-    Analysis a({"0 @I1@ INDI", "1 DEAT", "2 DATE 1990", "0 @I2@ INDI", "0 @I3@ INDI",
-                "0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", "2 DATE 1960", "0 @F2@ FAM", "1 HUSB @I1@",
-                "1 MARR", "2 DATE 1940", "0 @F3@ FAM", "1 WIFE @I2@", "1 MARR", "2 DATE 1940",
-                "1 DIVO", "0 @F4@ FAM", "1 WIFE @I3@", "1 MARR", "2 DATE 1940", "1 DIVO",
-                "2 DATE 1950", "0 @I4@ INDI", "0 @F5@ FAM", "1 WIFE @I4@", "1 MARR", "2 DATE 1930",
-                "1 DIV", "2 DATE 1950"});
+    Analysis a({"0 @I1@ INDI", "1 DEAT",      "2 DATE 1990", "0 @I2@ INDI", "0 @I3@ INDI",
+                "0 @F1@ FAM",  "1 HUSB @I1@", "1 MARR",      "2 DATE 1960", "0 @F2@ FAM",
+                "1 HUSB @I1@", "1 MARR",      "2 DATE 1940", "0 @F3@ FAM",  "1 WIFE @I2@",
+                "1 MARR",      "2 DATE 1940", "1 DIVO",      "0 @F4@ FAM",  "1 WIFE @I3@",
+                "1 MARR",      "2 DATE 1940", "1 DIVO",      "2 DATE 1950", "0 @I4@ INDI",
+                "0 @F5@ FAM",  "1 WIFE @I4@", "1 MARR",      "2 DATE 1930", "1 DIV",
+                "2 DATE 1950"});
     a.Run();
     EXPECT_EQ(a.Person("I1").FamilyEventDate, "1940");
     EXPECT_EQ(a.Person("I1").Name, " (m/d 1940-1990)");
@@ -191,8 +197,8 @@ TEST(FamilyDates, LastEventDecidesAndLastFamilyWins) {
 }
 
 TEST(FamilyDates, ValueWithoutAtSignNeverReachesARecordWithoutIdentifier) {
-    Analysis a({"0 INDI", "1 NAME No /Id/", "0 @F1@ FAM", "1 HUSB I1", "1 WIFE", "1 MARR",
-                "2 DATE 1990"});
+    Analysis a(
+        {"0 INDI", "1 NAME No /Id/", "0 @F1@ FAM", "1 HUSB I1", "1 WIFE", "1 MARR", "2 DATE 1990"});
     a.Run();
     EXPECT_EQ(a.Person("").FamilyEventDate, "");
     EXPECT_EQ(a.Living(), "");
@@ -239,11 +245,11 @@ TEST(Analysis, ViewsAreToldBeforeTheDigestsGo) {
 }
 
 TEST(LivingFamilies, AcceptFamiliesWithoutMembersOutsideTheLivingList) {
-    Analysis a({"0 @I1@ INDI", "1 NOTE !ALIVE", "0 @I2@ INDI", "1 NOTE !ALIVE", "0 @I3@ INDI",
-                "1 NOTE !ALIVE", "0 @I4@ INDI", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@",
-                "1 CHIL @I3@", "0 @F2@ FAM", "1 MARR", "2 DATE 1990", "0 @F3@ FAM",
-                "1 HUSB @I1@", "1 WIFE", "2 NOTE @I4@", "0 @F4@ FAM", "1 HUSB @I1@",
-                "1 CHIL @I4@", "0 @F5@ FAM", "1 WIFE @I2@", "1 CHIL @I9@", "0 @F6@ FAM",
+    Analysis a({"0 @I1@ INDI",   "1 NOTE !ALIVE", "0 @I2@ INDI", "1 NOTE !ALIVE", "0 @I3@ INDI",
+                "1 NOTE !ALIVE", "0 @I4@ INDI",   "0 @F1@ FAM",  "1 HUSB @I1@",   "1 WIFE @I2@",
+                "1 CHIL @I3@",   "0 @F2@ FAM",    "1 MARR",      "2 DATE 1990",   "0 @F3@ FAM",
+                "1 HUSB @I1@",   "1 WIFE",        "2 NOTE @I4@", "0 @F4@ FAM",    "1 HUSB @I1@",
+                "1 CHIL @I4@",   "0 @F5@ FAM",    "1 WIFE @I2@", "1 CHIL @I9@",   "0 @F6@ FAM",
                 "1 WIFE @I2@"},
                TPruneOptions{0, true, false, true, false, "1917", "1937"});
     a.Run();
@@ -259,12 +265,9 @@ TEST(LivingFamilies, AcceptFamiliesWithoutMembersOutsideTheLivingList) {
 
 TEST(Names, ReformatAndStripCharTables) {
     const std::pair<const char*, const char*> names[] = {
-        {"John /Smith/", "Smith, John "},
-        {"John Henry /Smith/ Jr", "Smith, John Henry "},
-        {"John //", " , John "},
-        {"/Smith/", "/Smith/"},
-        {"John Smith", "John Smith"},
-        {"John /Smith", "John /Smith"},
+        {"John /Smith/", "Smith, John "}, {"John Henry /Smith/ Jr", "Smith, John Henry "},
+        {"John //", " , John "},          {"/Smith/", "/Smith/"},
+        {"John Smith", "John Smith"},     {"John /Smith", "John /Smith"},
     };
     for (auto [value, expected] : names) {
         EXPECT_EQ(ReformatName(value), expected) << value;

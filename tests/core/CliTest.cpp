@@ -52,10 +52,23 @@ using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
 
-const std::vector<std::string> kTree = {
-    "0 HEAD", "0 @I1@ INDI", "1 NAME John /Smith/", "1 BIRT", "2 DATE 12 MAR 1950",
-    "0 @I2@ INDI", "1 NAME Mary /Jones/", "1 BIRT", "2 DATE 1890", "1 DEAT", "2 DATE 1960",
-    "0 @I3@ INDI", "1 NOTE !ALIVE", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "0 TRLR"};
+const std::vector<std::string> kTree = {"0 HEAD",
+                                        "0 @I1@ INDI",
+                                        "1 NAME John /Smith/",
+                                        "1 BIRT",
+                                        "2 DATE 12 MAR 1950",
+                                        "0 @I2@ INDI",
+                                        "1 NAME Mary /Jones/",
+                                        "1 BIRT",
+                                        "2 DATE 1890",
+                                        "1 DEAT",
+                                        "2 DATE 1960",
+                                        "0 @I3@ INDI",
+                                        "1 NOTE !ALIVE",
+                                        "0 @F1@ FAM",
+                                        "1 HUSB @I1@",
+                                        "1 WIFE @I2@",
+                                        "0 TRLR"};
 
 TEST(Cli, AnalyseListsEveryIndividualInFileOrder) {
     TempDir dir;
@@ -100,8 +113,8 @@ TEST(Cli, PruneInPlaceWithMoves) {
     TempDir dir;
     std::string file = dir.File("tree.ged");
     WriteFile(file, CrLf(kTree));
-    Outcome moved = RunCli({"prune", "--remove", "--not-living", "I1", "--living", "I2",
-                            file.c_str()});
+    Outcome moved =
+        RunCli({"prune", "--remove", "--not-living", "I1", "--living", "I2", file.c_str()});
     EXPECT_EQ(moved.code, 0) << moved.err;
     EXPECT_EQ(moved.out, "");
     EXPECT_EQ(ReadFile(dir.File("tree.gbk")), CrLf(kTree));

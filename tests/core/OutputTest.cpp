@@ -140,17 +140,17 @@ TPruneOptions Remove() {
     return options;
 }
 
-const Lines kFamilyFile = {"0 HEAD",          "1 CHAR ANSEL",        "0 @I1@ INDI",
-                           "1 NAME John /Smith/", "1 FAMS @F2@",     "0 @I2@ INDI",
-                           "1 NAME Mary /Jones/", "1 ASSO @I1@",     "0 @F2@ FAM",
-                           "1 HUSB @I1@",     "1 CHIL @I3@",         "0 TRLR"};
+const Lines kFamilyFile = {
+    "0 HEAD",      "1 CHAR ANSEL", "0 @I1@ INDI",         "1 NAME John /Smith/",
+    "1 FAMS @F2@", "0 @I2@ INDI",  "1 NAME Mary /Jones/", "1 ASSO @I1@",
+    "0 @F2@ FAM",  "1 HUSB @I1@",  "1 CHIL @I3@",         "0 TRLR"};
 
 TEST(OutputPass, RemovesOrMasksAndKeepsTheInputAsBackup) {
     Prune removed(kFamilyFile, Remove(), {"I1", "I3"});
     TPruneResult result = removed.state.WritePrunedFile();
     EXPECT_EQ(result.RenameWarning, "");
-    EXPECT_EQ(removed.Output(), Written({"0 HEAD", "1 CHAR ANSEL", "0 @I2@ INDI",
-                                         "1 NAME Mary /Jones/", "0 TRLR"}));
+    EXPECT_EQ(removed.Output(),
+              Written({"0 HEAD", "1 CHAR ANSEL", "0 @I2@ INDI", "1 NAME Mary /Jones/", "0 TRLR"}));
     EXPECT_EQ(ReadFile(removed.dir.File("family.gbk")), removed.inputBytes);
     EXPECT_FALSE(fs::exists(removed.dir.File("family.tmp")));
     EXPECT_EQ(result.Removed, 2u);
@@ -164,10 +164,18 @@ TEST(OutputPass, RemovesOrMasksAndKeepsTheInputAsBackup) {
                        "1 CHIL @I3@", "1 NOTE Living Spouse(s) - details withheld", "0 TRLR"}));
 }
 
-const Lines kLivingIndividual = {
-    "0 @I1@ INDI",   "1 NAME John William /Smith/", "2 GIVN John William", "2 SURN Smith",
-    "1 SEX M",       "1 BIRT",      "2 DATE 12 MAR 1950", "2 PLAC Leeds", "1 FAMC @F9@",
-    "2 PEDI birth",  "1 FAMS @F1@", "1 NOTE likes fishing"};
+const Lines kLivingIndividual = {"0 @I1@ INDI",
+                                 "1 NAME John William /Smith/",
+                                 "2 GIVN John William",
+                                 "2 SURN Smith",
+                                 "1 SEX M",
+                                 "1 BIRT",
+                                 "2 DATE 12 MAR 1950",
+                                 "2 PLAC Leeds",
+                                 "1 FAMC @F9@",
+                                 "2 PEDI birth",
+                                 "1 FAMS @F1@",
+                                 "1 NOTE likes fishing"};
 
 TEST(MaskIndividual, KeepsNamesSexAndLinksByNameOption) {
     const std::pair<int, Lines> cases[] = {
@@ -180,8 +188,9 @@ TEST(MaskIndividual, KeepsNamesSexAndLinksByNameOption) {
         {2,
          {"0 @I1@ INDI", "1 NAME Living - details withheld", "1 SEX M", "1 FAMC @F9@",
           "1 FAMS @F1@"}},
-        {7, {"0 @I1@ INDI", "1 SEX M", "1 FAMC @F9@", "1 FAMS @F1@",
-             "1 NOTE Living Person - details withheld"}},
+        {7,
+         {"0 @I1@ INDI", "1 SEX M", "1 FAMC @F9@", "1 FAMS @F1@",
+          "1 NOTE Living Person - details withheld"}},
     };
     for (const auto& [nameAs, expected] : cases) {
         Prune p(kLivingIndividual, Keep(nameAs), {});
@@ -192,8 +201,8 @@ TEST(MaskIndividual, KeepsNamesSexAndLinksByNameOption) {
 }
 
 TEST(MaskIndividual, DeadPeopleAreCopiedAndSubLineIdentifiersDropped) {
-    Lines input = {"0 @I2@ INDI", "1 NAME Old /Man/", "1 BIRT", "2 DATE 1850", "1 @N1@ NOTE x",
-                   "1 NOTE y"};
+    Lines input = {"0 @I2@ INDI", "1 NAME Old /Man/", "1 BIRT",
+                   "2 DATE 1850", "1 @N1@ NOTE x",    "1 NOTE y"};
     Prune p(input, Keep(1), {});
     p.state.WritePrunedFile();
     input[4] = "1 NOTE x";
@@ -201,23 +210,24 @@ TEST(MaskIndividual, DeadPeopleAreCopiedAndSubLineIdentifiersDropped) {
 }
 
 TEST(MaskFamily, LivingSpouseKeepsMemberLinksOnly) {
-    Lines family = {"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I5@", "2 SOUR @S1@",
-                    "1 MARR", "2 DATE 1 JUN 1975", "2 HUSB", "3 AGE 25", "1 NOTE married"};
+    Lines family = {"0 @F1@ FAM",  "1 HUSB @I1@",   "1 WIFE @I2@",       "1 CHIL @I5@",
+                    "2 SOUR @S1@", "1 MARR",        "2 DATE 1 JUN 1975", "2 HUSB",
+                    "3 AGE 25",    "1 NOTE married"};
     Prune p(family, Keep(0), {"I1"});
     p.state.WritePrunedFile();
     EXPECT_EQ(p.Output(), Written({"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I5@",
                                    "1 NOTE Living Spouse(s) - details withheld"}));
 
-    Lines childOnly = {"0 @F4@ FAM", "1 HUSB @I2@", "1 WIFE @I4@", "1 CHIL @I3@", "1 MARR",
-                       "2 DATE 1950"};
+    Lines childOnly = {"0 @F4@ FAM",  "1 HUSB @I2@", "1 WIFE @I4@",
+                       "1 CHIL @I3@", "1 MARR",      "2 DATE 1950"};
     Prune q(childOnly, Keep(0), {"I3"});
     q.state.WritePrunedFile();
     EXPECT_EQ(q.Output(), Written(childOnly));
 }
 
 TEST(MaskFamily, ValueWithoutAtSignIsNoSpouseEvenForARecordWithoutIdentifier) {
-    Lines input = {"0 INDI", "1 NOTE !ALIVE", "0 @F1@ FAM", "1 HUSB I1", "1 WIFE",
-                   "1 MARR",  "2 DATE 1950"};
+    Lines input = {"0 INDI", "1 NOTE !ALIVE", "0 @F1@ FAM", "1 HUSB I1",
+                   "1 WIFE", "1 MARR",        "2 DATE 1950"};
     TPruneOptions options = Keep(0);
     options.UseNoteFlag = true;
     Prune p(input, options, {"I1"});
@@ -228,30 +238,31 @@ TEST(MaskFamily, ValueWithoutAtSignIsNoSpouseEvenForARecordWithoutIdentifier) {
 }
 
 TEST(CopyRecord, DropsOnlyPointerLinesToRemovedRecords) {
-    Lines input = {"0 @I2@ INDI",    "1 ASSO @I3@",   "2 RELA Godfather", "1 NOTE see @I1@",
-                   "1 FAMC @F5@",    "1 FAMS @F2@",   "0 @F5@ FAM",       "1 HUSB @I2@",
-                   "1 WIFE @I4@",    "1 CHIL @I1@",   "2 SOUR @S1@",      "1 CHIL @I5@",
-                   "0 @F2@ FAM",     "1 HUSB @I1@",   "0 @N1@ NOTE Research notes",
-                   "1 INDI @I1@",    "1 INDI @I2@",   "1 ASSO @I1@",      "1 @X1@ REFN @@"};
+    Lines input = {"0 @I2@ INDI",     "1 ASSO @I3@", "2 RELA Godfather",
+                   "1 NOTE see @I1@", "1 FAMC @F5@", "1 FAMS @F2@",
+                   "0 @F5@ FAM",      "1 HUSB @I2@", "1 WIFE @I4@",
+                   "1 CHIL @I1@",     "2 SOUR @S1@", "1 CHIL @I5@",
+                   "0 @F2@ FAM",      "1 HUSB @I1@", "0 @N1@ NOTE Research notes",
+                   "1 INDI @I1@",     "1 INDI @I2@", "1 ASSO @I1@",
+                   "1 @X1@ REFN @@"};
     Prune removed(input, Remove(), {"I1", "I3"});
     removed.state.WritePrunedFile();
     EXPECT_EQ(removed.Output(),
               Written({"0 @I2@ INDI", "2 RELA Godfather", "1 NOTE see @I1@", "1 FAMC @F5@",
-                       "0 @F5@ FAM", "1 HUSB @I2@", "1 WIFE @I4@", "2 SOUR @S1@",
-                       "1 CHIL @I5@", "0 @N1@ NOTE Research notes", "1 INDI @I2@",
-                       "1 @X1@ REFN @@"}));
+                       "0 @F5@ FAM", "1 HUSB @I2@", "1 WIFE @I4@", "2 SOUR @S1@", "1 CHIL @I5@",
+                       "0 @N1@ NOTE Research notes", "1 INDI @I2@", "1 @X1@ REFN @@"}));
 
     Lines note = {"0 @N1@ NOTE Research notes", "1 INDI @I1@", "1 indi @I1@", "1 INDI @I2@",
                   "1 ASSO @I1@"};
     Prune kept(note, Keep(0), {"I1"});
     kept.state.WritePrunedFile();
-    EXPECT_EQ(kept.Output(), Written({"0 @N1@ NOTE Research notes", "1 indi @I1@",
-                                      "1 INDI @I2@", "1 ASSO @I1@"}));
+    EXPECT_EQ(kept.Output(),
+              Written({"0 @N1@ NOTE Research notes", "1 indi @I1@", "1 INDI @I2@", "1 ASSO @I1@"}));
 }
 
 TEST(CopyRecord, KeepModeIgnoresFamiliesLeftFromAnEarlierRemovePass) {
-    Lines input = {"0 @I1@ INDI", "1 NOTE !ALIVE", "0 @F2@ FAM", "1 HUSB @I1@",
-                   "0 @N1@ NOTE", "1 INDI @F2@"};
+    Lines input = {"0 @I1@ INDI", "1 NOTE !ALIVE", "0 @F2@ FAM",
+                   "1 HUSB @I1@", "0 @N1@ NOTE",   "1 INDI @F2@"};
     TPruneOptions options = Remove();
     options.UseNoteFlag = true;
     Prune p(input, options, {});
@@ -382,7 +393,9 @@ TEST(Initials, CutEveryWordToItsFirstCharacter) {
         {"A /B/", "A /B/"},
         {"Anna-Maria /Brown/", "A-M /B/"},
         {"", ""},
-        {"Jos\xC3\xA9 Mar\xC3\xAD" "a /P\xC3\xA9rez/", "J M /P/"},
+        {"Jos\xC3\xA9 Mar\xC3\xAD"
+         "a /P\xC3\xA9rez/",
+         "J M /P/"},
         {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD /\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2/",
          "\xD0\x98 /\xD0\x9F/"},
         {"Jos\xE9 Mar\xEDs /P\xE9rez/", "J M /P/"},

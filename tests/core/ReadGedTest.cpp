@@ -62,7 +62,9 @@ struct LineEndCase {
     std::string bytes;
 };
 // Test names say enough; gtest would otherwise dump every case's bytes.
-void PrintTo(const LineEndCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LineEndCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LineEnds : public ::testing::TestWithParam<LineEndCase> {};
 
@@ -134,7 +136,9 @@ struct BadCase {
     std::string bytes;
     std::string error;  // the message from the file name on
 };
-void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadInput : public ::testing::TestWithParam<BadCase> {};
 
@@ -225,7 +229,9 @@ TEST(PrintableExcerpt, ShowsNoControlsAndNeverHalfACharacter) {
     const std::tuple<std::string, size_t, std::string> cases[] = {
         {"plain", 40, "plain"},
         {"a\x1b[2Jb\x07", 40, "a?[2Jb?"},
-        {"\xC2\x9B" "31m", 40, "?31m"},
+        {"\xC2\x9B"
+         "31m",
+         40, "?31m"},
         {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", 3, "\xD0\x98..."},
         {"caf\xE9\x9B", 40, "caf??"},
         {"abcdef", 4, "abcd..."},

@@ -50,7 +50,8 @@ TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
         bool inLivingIndividual = false;
         while (reader.NextLine()) {
             if (reader.Level() == 0) {
-                inLivingIndividual = reader.Tag() == "INDI" && removed.count(std::string(reader.XRef())) != 0;
+                inLivingIndividual =
+                    reader.Tag() == "INDI" && removed.count(std::string(reader.XRef())) != 0;
                 if (!keepLive) {
                     EXPECT_FALSE(inLivingIndividual) << "removed record " << reader.XRef();
                 }
@@ -61,11 +62,11 @@ TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
                 EXPECT_EQ(removed.count(target), 0u) << "pointer left: " << reader.Value();
             } else if (inLivingIndividual) {
                 std::string_view tag = reader.Tag();
-                bool kept = tag == "NAME" ||
-                            (reader.Level() == 1 &&
-                             (tag == "SEX" || tag == "FAMS" || tag == "FAMC" ||
-                              (tag == "NOTE" &&
-                               reader.Value() == "Living Person - details withheld")));
+                bool kept =
+                    tag == "NAME" ||
+                    (reader.Level() == 1 &&
+                     (tag == "SEX" || tag == "FAMS" || tag == "FAMC" ||
+                      (tag == "NOTE" && reader.Value() == "Living Person - details withheld")));
                 EXPECT_TRUE(kept) << reader.XRef() << " keeps " << tag;
             }
         }

@@ -22,7 +22,9 @@ struct WriteCase {
     std::string xref;
     std::vector<std::string> lines;
 };
-void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WriteLineTable : public ::testing::TestWithParam<WriteCase> {};
 
