@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
 
+#include <iostream>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -95,8 +97,12 @@ void TMainForm::FormCreate(const std::string& programFile) {
 
 void TMainForm::FormClose() {
     closed_ = true;
-    // Options that cannot be saved are reported; the window closes all the same.
-    RunReportingErrors(dialogs_, [&] { SaveSettings(); });
+    // Options that cannot be saved are reported on stderr; the window closes all the same.
+    try {
+        SaveSettings();
+    } catch (const std::exception& error) {
+        std::cerr << "kinshade: " << error.what() << '\n';
+    }
     ReleaseLists();
     HelpHook.reset();
     help_->CloseAll();

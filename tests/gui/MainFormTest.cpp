@@ -1,5 +1,6 @@
 // The window: start-up, the states and captions of the wizard, the buttons, Enter, close.
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -70,6 +71,7 @@ private slots:
     void anOutputErrorIsReportedAndTheWindowStaysReviewing();
     void closingSavesTheOptionsInOrder();
     void closingOnTheReviewPageWritesNoFile();
+    void closingWithUnwritableSettingsStillCloses();
     void wholeRunRemovingTheLiving();
     void wholeRunMaskingTheLiving();
 };
@@ -357,6 +359,17 @@ void MainFormTest::closingSavesTheOptionsInOrder() {
     QVERIFY(form.Frame1_1->NameInitialsBut->isChecked());
     QVERIFY(form.Frame1_1->UseInWebChk->isChecked());
     QCOMPARE(form.Frame1_1->StartDateBox->value(), 1950);
+}
+
+void MainFormTest::closingWithUnwritableSettingsStillCloses() {
+    Wizard wizard;
+    wizard.Open();
+    // The settings folder goes away while the window is open: the save fails at close.
+    QDir(QFile::decodeName(wizard.Path("appdata/Brackwell").c_str())).removeRecursively();
+    wizard.Write("appdata/Brackwell", "not a folder");
+    wizard.Close();
+    QVERIFY(wizard.dialogs.errors.isEmpty());
+    QVERIFY(wizard.dialogs.messages.empty());
 }
 
 void MainFormTest::closingOnTheReviewPageWritesNoFile() {
