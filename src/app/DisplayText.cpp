@@ -3,7 +3,7 @@
 #include <QFile>
 #include <array>
 
-#include "wizard/Initials.h"
+#include "gedcom/Text.h"
 
 namespace kinshade {
 
@@ -25,15 +25,6 @@ QString FromWindows1252(std::string_view bytes) {
         *out++ = (byte >= 0x80 && byte < 0xA0) ? QChar(kCp1252High[byte - 0x80]) : QChar(byte);
     }
     return text;
-}
-
-bool IsAscii(std::string_view bytes) {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace

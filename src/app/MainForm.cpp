@@ -23,18 +23,6 @@
 
 namespace kinshade {
 
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    FitCaption(button);
-    return button;
-}
-
-}  // namespace
-
 TMainForm::TMainForm(Dialogs& dialogs, const std::string& programFile, FileSystem& fileSystem)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -48,14 +36,14 @@ TMainForm::TMainForm(Dialogs& dialogs, const std::string& programFile, FileSyste
     move(kLeft, kTop);
     setWindowIcon(QIcon(QStringLiteral(":/kinshade.png")));
     SetHelpContext(this, kHelpMainWindow);
-    HelpBut = MakeButton(this, "HelpBut", "&Help", QRect(104, 456, 75, 25));
-    RightBut = MakeButton(this, "RightBut", "&Next", QRect(416, 456, 75, 25));
+    HelpBut = MakeControl<QPushButton>(this, "HelpBut", "&Help", QRect(104, 456, 75, 25));
+    RightBut = MakeControl<QPushButton>(this, "RightBut", "&Next", QRect(416, 456, 75, 25));
     RightBut->setDefault(true);
     Frame2_1 = new TFrame2(*this);
     Frame2_1->setObjectName(QStringLiteral("Frame2_1"));
     Frame2_1->setGeometry(19, 25, TFrame2::kWidth, TFrame2::kHeight);
     Frame2_1->hide();
-    MidBut = MakeButton(this, "MidBut", "&Quit", QRect(272, 456, 75, 25));
+    MidBut = MakeControl<QPushButton>(this, "MidBut", "&Quit", QRect(272, 456, 75, 25));
     setTabOrder(HelpBut, RightBut);
     setTabOrder(RightBut, Frame2_1->LivingListGrid);
     setTabOrder(Frame2_1->ToLivingBut, MidBut);

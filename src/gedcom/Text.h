@@ -6,6 +6,12 @@
 
 namespace kinshade {
 
+// Whether every byte of text is ASCII (below 0x80).
+bool IsAscii(std::string_view text);
+
+// Whether two texts are equal when ASCII letters are compared without regard to case.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // Whether text is well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool IsValidUtf8(std::string_view text);
 

@@ -29,20 +29,6 @@ constexpr const char* kFolderSection = "StartFolder";
 constexpr const char* kFolderKey = "input";
 constexpr const char* kDefaultFolder = "C:\\brackwell";
 
-template <class Control>
-Control* Make(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    if constexpr (std::is_same_v<Control, QGroupBox>) {
-        control->setTitle(QString::fromUtf8(caption));
-    } else {
-        control->setText(QString::fromUtf8(caption));
-    }
-    Place(control, geometry);
-    FitCaption(control);
-    return control;
-}
-
 QSpinBox* MakeYearBox(QWidget* parent, const char* name, QRect geometry, int year) {
     auto* box = new QSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -81,39 +67,41 @@ TFrame1::TFrame1(TMainForm& owner) : QWidget(&owner), main_(owner) {
 }
 
 void TFrame1::BuildControls() {
-    Label1 = Make<QLabel>(this, "Label1", "Filename", {33, 32, 52, 17});
-    FilenameBox = Make<QLabel>(this, "FilenameBox", "", {32, 56, 300, 17});
+    Label1 = MakeControl<QLabel>(this, "Label1", "Filename", {33, 32, 52, 17});
+    FilenameBox = MakeControl<QLabel>(this, "FilenameBox", "", {32, 56, 300, 17});
     FilenameBox->setTextFormat(Qt::PlainText);
     FilenameBox->setAutoFillBackground(true);
     FilenameBox->setBackgroundRole(QPalette::Button);
-    BrowseBut = Make<QPushButton>(this, "BrowseBut", "Browse", {376, 56, 56, 25});
+    BrowseBut = MakeControl<QPushButton>(this, "BrowseBut", "Browse", {376, 56, 56, 25});
 
-    GroupBox2 =
-        Make<QGroupBox>(this, "GroupBox2", "Treatment of Living Records", {368, 104, 191, 168});
-    GroupBox3 = Make<QGroupBox>(GroupBox2, "GroupBox3", "Names", {8, 40, 168, 92});
-    NameAsIsBut = Make<QRadioButton>(GroupBox3, "NameAsIsBut", "Leave as is", {17, 7, 89, 21});
+    GroupBox2 = MakeControl<QGroupBox>(this, "GroupBox2", "Treatment of Living Records",
+                                       {368, 104, 191, 168});
+    GroupBox3 = MakeControl<QGroupBox>(GroupBox2, "GroupBox3", "Names", {8, 40, 168, 92});
+    NameAsIsBut =
+        MakeControl<QRadioButton>(GroupBox3, "NameAsIsBut", "Leave as is", {17, 7, 89, 21});
     NameInitialsBut =
-        Make<QRadioButton>(GroupBox3, "NameInitialsBut", "Initials only", {17, 27, 90, 21});
-    NameLivingBut =
-        Make<QRadioButton>(GroupBox3, "NameLivingBut", "Change to 'Living'", {17, 48, 133, 21});
-    KeepRecChk = Make<QCheckBox>(GroupBox2, "KeepRecChk", "Keep ", {8, 13, 58, 21});
+        MakeControl<QRadioButton>(GroupBox3, "NameInitialsBut", "Initials only", {17, 27, 90, 21});
+    NameLivingBut = MakeControl<QRadioButton>(GroupBox3, "NameLivingBut", "Change to 'Living'",
+                                              {17, 48, 133, 21});
+    KeepRecChk = MakeControl<QCheckBox>(GroupBox2, "KeepRecChk", "Keep ", {8, 13, 58, 21});
     KeepRecChk->setChecked(true);
 
-    GroupBox4 =
-        Make<QGroupBox>(this, "GroupBox4", "Determining Living Individuals", {32, 104, 312, 258});
-    GroupBox1 = Make<QGroupBox>(GroupBox4, "GroupBox1", "Threshold Years ", {16, 8, 232, 91});
-    Label2 = Make<QLabel>(GroupBox1, "Label2", "Birth/Christening", {8, 8, 101, 17});
-    Label3 = Make<QLabel>(GroupBox1, "Label3", "Marriage/Divorce", {118, 8, 103, 17});
+    GroupBox4 = MakeControl<QGroupBox>(this, "GroupBox4", "Determining Living Individuals",
+                                       {32, 104, 312, 258});
+    GroupBox1 =
+        MakeControl<QGroupBox>(GroupBox4, "GroupBox1", "Threshold Years ", {16, 8, 232, 91});
+    Label2 = MakeControl<QLabel>(GroupBox1, "Label2", "Birth/Christening", {8, 8, 101, 17});
+    Label3 = MakeControl<QLabel>(GroupBox1, "Label3", "Marriage/Divorce", {118, 8, 103, 17});
     StartDateBox = MakeYearBox(GroupBox1, "StartDateBox", {18, 32, 70, 25}, kStartYear);
     FamilyDateBox = MakeYearBox(GroupBox1, "FamilyDateBox", {118, 32, 74, 25}, kFamilyYear);
-    NoDateLivesChk = Make<QCheckBox>(GroupBox4, "NoDateLivesChk", "Treat Undated Records as Living",
-                                     {16, 120, 222, 21});
-    Label4 = Make<QLabel>(GroupBox4, "Label4", "These options may override selection by Dates",
-                          {16, 160, 285, 17});
-    UseNoteFlagChk =
-        Make<QCheckBox>(GroupBox4, "UseNoteFlagChk", "Observe !ALIVE flag", {16, 176, 143, 21});
-    UseInWebChk = Make<QCheckBox>(GroupBox4, "UseInWebChk", "Observe InWeb Field (Quillory)",
-                                  {16, 200, 216, 21});
+    NoDateLivesChk = MakeControl<QCheckBox>(GroupBox4, "NoDateLivesChk",
+                                            "Treat Undated Records as Living", {16, 120, 222, 21});
+    Label4 = MakeControl<QLabel>(
+        GroupBox4, "Label4", "These options may override selection by Dates", {16, 160, 285, 17});
+    UseNoteFlagChk = MakeControl<QCheckBox>(GroupBox4, "UseNoteFlagChk", "Observe !ALIVE flag",
+                                            {16, 176, 143, 21});
+    UseInWebChk = MakeControl<QCheckBox>(GroupBox4, "UseInWebChk", "Observe InWeb Field (Quillory)",
+                                         {16, 200, 216, 21});
 
     setTabOrder(BrowseBut, NameAsIsBut);
     setTabOrder(NameAsIsBut, NameInitialsBut);

@@ -15,22 +15,6 @@ namespace kinshade {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    Place(label, geometry);
-    FitCaption(label);
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    Place(button, geometry);
-    FitCaption(button);
-    return button;
-}
-
 TRowGrid* MakeGrid(QWidget* parent, const char* name, QRect geometry, TRowList* rows) {
     auto* grid = new TRowGrid(parent);
     grid->setObjectName(QString::fromLatin1(name));
@@ -52,12 +36,12 @@ TFrame2::TFrame2(TMainForm& owner) : QWidget(&owner), main_(owner) {
 void TFrame2::BuildControls() {
     LivingList = new TRowList(this);
     OtherList = new TRowList(this);
-    Label1 = MakeLabel(this, "Label1", "Living Individuals", {8, 16, 102, 17});
+    Label1 = MakeControl<QLabel>(this, "Label1", "Living Individuals", {8, 16, 102, 17});
     LivingListGrid = MakeGrid(this, "LivingListGrid", {8, 42, 250, 351}, LivingList);
-    Label2 = MakeLabel(this, "Label2", "Other Individuals", {328, 16, 102, 17});
+    Label2 = MakeControl<QLabel>(this, "Label2", "Other Individuals", {328, 16, 102, 17});
     OtherListGrid = MakeGrid(this, "OtherListGrid", {328, 42, 250, 353}, OtherList);
-    ToOtherBut = MakeButton(this, "ToOtherBut", "->", {272, 136, 43, 25});
-    ToLivingBut = MakeButton(this, "ToLivingBut", "<-", {272, 224, 43, 25});
+    ToOtherBut = MakeControl<QPushButton>(this, "ToOtherBut", "->", {272, 136, 43, 25});
+    ToLivingBut = MakeControl<QPushButton>(this, "ToLivingBut", "<-", {272, 224, 43, 25});
     setTabOrder(LivingListGrid, OtherListGrid);
     setTabOrder(OtherListGrid, ToOtherBut);
     setTabOrder(ToOtherBut, ToLivingBut);

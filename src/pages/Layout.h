@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QRect>
+#include <QString>
+
+#include <type_traits>
 
 class QWidget;
 
@@ -16,5 +20,20 @@ int CaptionWidth(const QWidget* control);
 
 // Widens a control just enough to show its caption in full; it never narrows one.
 void FitCaption(QWidget* control);
+
+// A captioned control with its object name, at its layout position, wide enough for its caption.
+template <class Control>
+Control* MakeControl(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    if constexpr (std::is_same_v<Control, QGroupBox>) {
+        control->setTitle(QString::fromUtf8(caption));
+    } else {
+        control->setText(QString::fromUtf8(caption));
+    }
+    Place(control, geometry);
+    FitCaption(control);
+    return control;
+}
 
 }  // namespace kinshade

@@ -1,16 +1,14 @@
 #include "platform/IniFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <fstream>
 
 #include <fmt/format.h>
 
 #include "gedcom/Error.h"
+#include "gedcom/Text.h"
+#include "platform/FileSystem.h"
 
 namespace kinshade {
 
@@ -23,19 +21,6 @@ std::string_view Trim(std::string_view text) {
     }
     size_t end = text.find_last_not_of(" \t");
     return text.substr(begin, end - begin + 1);
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The section named by a line "[name]", if it is one.
@@ -64,21 +49,6 @@ std::string_view ValueOf(std::string_view line) {
     return Trim(line.substr(line.find('=') + 1));
 }
 
-void WriteAll(int fd, const std::string& text, const std::string& path) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw Error(
-                fmt::format("{}: cannot write the settings: {}", path, SystemReason(errno)));
-        }
-        done += static_cast<size_t>(n);
-    }
-}
-
 }  // namespace
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {
@@ -96,10 +66,10 @@ std::optional<size_t> TIniFile::FindKey(std::string_view section, std::string_vi
     bool inSection = false;
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (auto name = SectionOf(lines_[i])) {
-            inSection = SameName(*name, section);
+            inSection = EqualsIgnoringAsciiCase(*name, section);
         } else if (inSection) {
             auto lineKey = KeyOf(lines_[i]);
-            if (lineKey && SameName(*lineKey, key)) {
+            if (lineKey && EqualsIgnoringAsciiCase(*lineKey, key)) {
                 return i;
             }
         }
@@ -149,7 +119,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
         bool inSection = false;
         for (size_t i = 0; i < lines_.size(); ++i) {
             if (auto name = SectionOf(lines_[i])) {
-                inSection = SameName(*name, section);
+                inSection = EqualsIgnoringAsciiCase(*name, section);
                 if (inSection) {
                     insertAt = i + 1;
                 }
@@ -180,26 +150,21 @@ void TIniFile::Save() const {
         text += line;
         text += '\n';
     }
+    // The whole file goes to a new file beside it, which then takes its name in one step.
+    FileSystem& files = RealFileSystem();
     std::string temp = path_ + ".new";
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        throw Error(fmt::format("{}: cannot write the settings: {}", path_, SystemReason(errno)));
-    }
     try {
-        WriteAll(fd, text, path_);
-        if (::fsync(fd) != 0) {
-            throw Error(
-                fmt::format("{}: cannot write the settings: {}", path_, SystemReason(errno)));
-        }
-    } catch (...) {
-        ::close(fd);
-        ::unlink(temp.c_str());
+        std::unique_ptr<OutputFile> file = files.CreateFresh(temp);
+        file->Write(text.data(), text.size());
+        file->Sync();
+        file->Close();
+    } catch (const Error&) {
+        files.Remove(temp);
         throw;
     }
-    if (::close(fd) != 0 || std::rename(temp.c_str(), path_.c_str()) != 0) {
+    if (!files.RenameReplace(temp, path_)) {
         int reason = errno;
-        ::unlink(temp.c_str());
+        files.Remove(temp);
         throw Error(fmt::format("{}: cannot write the settings: {}", path_, SystemReason(reason)));
     }
 }

@@ -15,10 +15,6 @@ bool IsEventTag(std::string_view tag) {
     return tag == "BIRT" || tag == "CHR" || tag == "DEAT" || tag == "BURI";
 }
 
-bool IsSpouseTag(std::string_view tag) {
-    return tag == "HUSB" || tag == "WIFE";
-}
-
 // "DIV" is the divorce tag that files carry; "DIVO" is read as well.
 bool IsFamilyEventTag(std::string_view tag) {
     return tag == "MARR" || tag == "DIV" || tag == "DIVO";
@@ -144,7 +140,7 @@ void TWizardState::DigestFamily(TPass& pass) {
 
     Advance(pass);
     while (pass.more && reader.Level() > 0) {
-        if (reader.Level() == 1 && IsSpouseTag(reader.Tag())) {
+        if (reader.Level() == 1 && IsSpouseLine(reader.Tag())) {
             spouses.push_back(StripChar('@', reader.Value()));
         } else if (reader.Level() == 1 && IsFamilyEventTag(reader.Tag())) {
             date = FindEventDate(pass);
@@ -214,7 +210,7 @@ void TWizardState::TestFamily(TPass& pass) {
 
     Advance(pass);
     while (pass.more && reader.Level() > 0) {
-        if (reader.Level() == 1 && (IsSpouseTag(reader.Tag()) || reader.Tag() == "CHIL")) {
+        if (reader.Level() == 1 && (IsSpouseLine(reader.Tag()) || reader.Tag() == "CHIL")) {
             std::string member = StripChar('@', reader.Value());
             if (!member.empty() && !LivingPersons.Contains(member)) {
                 ++outsiders;

@@ -48,11 +48,11 @@ TPruneResult TWizardState::WritePrunedFile() {
     if (!fileSystem_.RenameNoReplace(names.Temp, input)) {
         result.RenameWarning = RenameWarning(names.Temp, input);
         result.OutputPath = names.Temp;
-        fileSystem_.SyncFolder(folder.empty() ? "." : folder);
+        fileSystem_.SyncFolder(folder);
         return result;
     }
     result.OutputPath = input;
-    fileSystem_.SyncFolder(folder.empty() ? "." : folder);
+    fileSystem_.SyncFolder(folder);
     return result;
 }
 
@@ -69,7 +69,7 @@ TPruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool
     bool renamed = overwrite ? fileSystem_.RenameReplace(temp, outputPath)
                              : fileSystem_.RenameNoReplace(temp, outputPath);
     std::string folder = FolderOf(outputPath);
-    fileSystem_.SyncFolder(folder.empty() ? "." : folder);
+    fileSystem_.SyncFolder(folder);
     if (!renamed) {
         result.RenameWarning = RenameWarning(temp, outputPath);
         result.OutputPath = temp;

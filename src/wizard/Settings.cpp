@@ -2,9 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
 
+#include "gedcom/Text.h"
 #include "platform/IniFile.h"
 #include "wizard/OutputNames.h"
 #include "wizard/WizardState.h"
@@ -22,15 +22,8 @@ std::string EnvironmentValue(std::string_view name) {
     for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
         std::string_view text(*entry);
         size_t equals = text.find('=');
-        if (equals != name.size()) {
-            continue;
-        }
-        bool same = true;
-        for (size_t i = 0; i < equals && same; ++i) {
-            same = std::tolower(static_cast<unsigned char>(text[i])) ==
-                   std::tolower(static_cast<unsigned char>(name[i]));
-        }
-        if (same) {
+        if (equals != std::string_view::npos &&
+            EqualsIgnoringAsciiCase(text.substr(0, equals), name)) {
             return std::string(text.substr(equals + 1));
         }
     }
