@@ -1,316 +1,335 @@
 #include "gedcom/ReadGed.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include <fmt/format.h>
-
-#include "gedcom/Error.h"
-#include "gedcom/Text.h"
+#include "gedcom/LineSource.h"
 
 namespace kinshade {
 
 namespace {
 
-constexpr size_t kExcerptLength = 40;
+// A file larger than this many read buffers is split on a thread of its own.
+constexpr uint64_t kThreadedFromBuffers = 4;
+// How many filled batches the splitting thread may hold ready.
+constexpr size_t kBatchesAhead = 2;
 
-// Index of the first byte that is no space or tab (the line's size when there is none).
-size_t SkipBlanks(std::string_view line) {
-    size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
-        ++i;
-    }
-    return i;
-}
+// A line as the splitter leaves it in a batch: offsets into the batch's buffer, small enough
+// to keep a batch in the cache. A line that does not fit this form is kept whole (wide).
+struct LineRecord {
+    uint32_t xrefOffset;
+    uint32_t xrefSize;
+    uint32_t tagOffset;
+    uint32_t tagSize;
+    uint32_t valueOffset;
+    uint32_t valueSize;
+    uint32_t lineDelta;  // physical line number minus the batch's first
+    int16_t level;
+    uint16_t wide;  // 1: the fields are in Batch::wide[xrefOffset]
+};
 
-bool IsBlank(std::string_view line) {
-    // Nearly every line starts with its level: decide on the first byte when it can.
-    if (!line.empty() && line[0] != ' ' && line[0] != '\t') {
-        return false;
-    }
-    return SkipBlanks(line) == line.size();
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The start of a line as it may be shown in a message: control bytes become "?".
 }  // namespace
 
-TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/, size_t bufferSize)
-    : fileName_(fileName), buffer_(std::max<size_t>(bufferSize, 1)) {
-    fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-        throw Error(fmt::format("{}: cannot open the file: {}", fileName, SystemReason(errno)));
-    }
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
-        int err = errno;
-        ::close(fd_);
-        throw Error(fmt::format("{}: cannot read the file: {}", fileName, SystemReason(err)));
-    }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd_);
-        throw Error(fmt::format("{}: is a folder, not a GEDCOM file", fileName));
-    }
-    fileSize_ = S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
-    if (fileSize_ != 0 && fileSize_ < buffer_.size()) {
-        // A small file needs no large buffer (and no megabyte to clear on every pass).
-        buffer_.resize(static_cast<size_t>(fileSize_) + 1);
-        buffer_.shrink_to_fit();
-    }
-    try {
-        CheckEncoding();
-    } catch (...) {
-        ::close(fd_);
-        throw;
-    }
-}
+// The lines split from one read buffer, which the batch owns while they are handed out.
+struct TReadGed::Batch {
+    struct WideLine {
+        std::string_view xref, tag, value;
+        long lineNumber = 0;
+        size_t keptWarnings = 0;   // warnings of this line kept in Batch::warnings
+        size_t addedWarnings = 0;  // warnings of this line in all
+    };
 
-TReadGed::~TReadGed() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
+    TLineSource::Buffer buffer;
+    std::vector<LineRecord> lines;
+    std::vector<WideLine> wide;
+    std::deque<std::string> texts;  // fields of wide lines that are no views into the buffer
+    std::vector<ReadWarning> warnings;
+    long firstLine = 0;
+    uint64_t bytesAtEnd = 0;
+    bool last = false;
+    std::exception_ptr error;
 
-void TReadGed::CheckEncoding() {
-    while (!eof_ && end_ < 3) {
-        Fill();
+    void Clear() {
+        lines.clear();
+        wide.clear();
+        texts.clear();
+        warnings.clear();
+        firstLine = 0;
+        bytesAtEnd = 0;
+        last = false;
+        error = nullptr;
     }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
-    size_t n = end_;
-    bool utf16 = (n >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) ||
-                             (bytes[0] == 0xfe && bytes[1] == 0xff))) ||
-                 (n >= 1 && bytes[0] == 0) || (n >= 2 && bytes[1] == 0);
-    if (utf16) {
-        throw Error(fmt::format(
-            "{}: the file is in UTF-16 or is no text file; only UTF-8 and 8-bit GEDCOM files are "
-            "read (save it as UTF-8 first)",
-            fileName_));
-    }
-    if (n >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf) {
-        begin_ = 3;
-        bytesConsumed_ = 3;
-    }
-}
+};
 
-bool TReadGed::Fill() {
-    if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-        end_ -= begin_;
-        begin_ = 0;
+// Fills batches from a line source, on the caller's thread or on its own.
+class TReadGed::Producer : public TLineSource::BufferOwner {
+public:
+    Producer(const std::string& fileName, size_t bufferSize) : source_(fileName, bufferSize) {
+        source_.SetBufferOwner(this);
     }
-    if (end_ == buffer_.size()) {
-        buffer_.resize(buffer_.size() * 2);
-    }
-    for (;;) {
-        ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
+    ~Producer() override {
+        if (thread_.joinable()) {
+            {
+                std::lock_guard lock(mutex_);
+                stop_ = true;
             }
-            throw Error(
-                fmt::format("{}: cannot read the file: {}", fileName_, SystemReason(errno)));
+            changed_.notify_all();
+            thread_.join();
         }
-        if (got == 0) {
-            eof_ = true;
-            return false;
-        }
-        end_ += static_cast<size_t>(got);
-        return true;
     }
-}
 
-size_t TReadGed::FindLineEnd(size_t from) const {
-    const char* data = buffer_.data();
-    size_t i = from;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time: lines are short, so one call of this beats two memchr calls.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; i + 16 <= end_; i += 16) {
-        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        int mask =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
-        if (mask != 0) {
-            return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-        }
-    }
-#endif
-    for (; i < end_; ++i) {
-        if (data[i] == '\r' || data[i] == '\n') {
-            return i;
-        }
-    }
-    return kNoLineEnd;
-}
+    const TLineSource& Source() const { return source_; }
 
-bool TReadGed::ReadRawLine(std::string_view& line, long& lineNumber) {
-    for (;;) {
-        if (swallow_ != 0) {
-            if (begin_ == end_ && !eof_) {
-                Fill();
-            }
-            if (begin_ < end_ && buffer_[begin_] == swallow_) {
-                ++begin_;
-                ++bytesConsumed_;
-            }
-            swallow_ = 0;
+    // Splits ahead on a thread of its own; without one (none can be started) the caller's
+    // thread splits each batch when it is taken.
+    void Start() {
+        try {
+            thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
         }
-        if (begin_ == end_) {
-            if (eof_ || !Fill()) {
-                return false;
-            }
-            continue;
+    }
+
+    // The next filled batch.
+    std::unique_ptr<Batch> Take() {
+        if (!thread_.joinable()) {
+            std::unique_ptr<Batch> batch = SpareBatch();
+            Fill(*batch);
+            return batch;
         }
-        size_t stop = FindLineEnd(begin_ + scanned_);
-        size_t lineEnd;
-        if (stop == kNoLineEnd) {
-            if (!eof_) {
-                // A line longer than what is buffered: remember how far it holds no line end.
-                scanned_ = end_ - begin_;
-                Fill();
-                continue;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !ready_.empty(); });
+        std::unique_ptr<Batch> batch = std::move(ready_.front());
+        ready_.pop_front();
+        lock.unlock();
+        changed_.notify_all();
+        return batch;
+    }
+
+    // Takes back a batch whose lines are no longer needed.
+    void Give(std::unique_ptr<Batch> batch) {
+        std::lock_guard lock(mutex_);
+        spareBuffers_.push_back(std::move(batch->buffer));
+        batch->Clear();
+        spareBatches_.push_back(std::move(batch));
+    }
+
+private:
+    TLineSource::Buffer Acquire(size_t size) override {
+        TLineSource::Buffer buffer;
+        {
+            std::lock_guard lock(mutex_);
+            if (!spareBuffers_.empty()) {
+                buffer = std::move(spareBuffers_.back());
+                spareBuffers_.pop_back();
             }
-            lineEnd = end_;
-            line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
-            begin_ = end_;
+        }
+        if (buffer.capacity() > 2 * size) {
+            buffer = TLineSource::Buffer();  // a buffer that held a longer line: let it go
+        }
+        buffer.resize(size);
+        return buffer;
+    }
+
+    void Retire(TLineSource::Buffer&& full) override {
+        filling_->buffer = std::move(full);
+        retired_ = true;
+    }
+
+    std::unique_ptr<Batch> SpareBatch() {
+        std::lock_guard lock(mutex_);
+        if (spareBatches_.empty()) {
+            return std::make_unique<Batch>();
+        }
+        std::unique_ptr<Batch> batch = std::move(spareBatches_.back());
+        spareBatches_.pop_back();
+        return batch;
+    }
+
+    void Run() {
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return stop_ || ready_.size() < kBatchesAhead; });
+                if (stop_) {
+                    return;
+                }
+            }
+            std::unique_ptr<Batch> batch = SpareBatch();
+            Fill(*batch);
+            bool last = batch->last;
+            {
+                std::lock_guard lock(mutex_);
+                ready_.push_back(std::move(batch));
+            }
+            changed_.notify_all();
+            if (last) {
+                return;
+            }
+        }
+    }
+
+    // Splits lines into the batch until the source moves on to a fresh buffer, or to the end
+    // of the file, or to an error (which the batch carries to its place behind its lines).
+    void Fill(Batch& batch) {
+        filling_ = &batch;
+        retired_ = false;
+        try {
+            if (carry_) {
+                // The line that was being read when the last batch took its buffer.
+                carry_ = false;
+                Record(batch, carryWarnings_);
+            }
+            for (;;) {
+                size_t warningsBefore = source_.WarningCount();
+                bool more = source_.NextLine();
+                if (retired_) {
+                    carry_ = more;
+                    carryWarnings_ = warningsBefore;
+                    break;
+                }
+                if (!more) {
+                    batch.last = true;
+                    batch.buffer = source_.TakeBuffer();
+                    break;
+                }
+                Record(batch, warningsBefore);
+            }
+        } catch (...) {
+            batch.error = std::current_exception();
+            batch.last = true;
+            if (!retired_) {
+                batch.buffer = source_.TakeBuffer();
+            }
+        }
+        batch.bytesAtEnd = source_.BytesRead();
+        filling_ = nullptr;
+    }
+
+    void Record(Batch& batch, size_t warningsBefore) {
+        if (batch.lines.empty()) {
+            batch.firstLine = source_.LineNumber();
+        }
+        const char* base = source_.BufferData();
+        auto offset = [base](std::string_view field) -> uint64_t {
+            return field.empty() ? 0 : static_cast<uint64_t>(field.data() - base);
+        };
+        uint64_t limit = std::numeric_limits<uint32_t>::max();
+        uint64_t delta = static_cast<uint64_t>(source_.LineNumber() - batch.firstLine);
+        std::string_view xref = source_.XRef(), tag = source_.Tag(), value = source_.Value();
+        size_t added = source_.WarningCount() - warningsBefore;
+        uint64_t end = std::max(
+            {offset(xref) + xref.size(), offset(tag) + tag.size(), offset(value) + value.size()});
+        bool wide = source_.Joined() || added != 0 || delta > limit || end > limit;
+        if (!wide) {
+            batch.lines.push_back(LineRecord{
+                static_cast<uint32_t>(offset(xref)), static_cast<uint32_t>(xref.size()),
+                static_cast<uint32_t>(offset(tag)), static_cast<uint32_t>(tag.size()),
+                static_cast<uint32_t>(offset(value)), static_cast<uint32_t>(value.size()),
+                static_cast<uint32_t>(delta), source_.Level(), 0});
+            source_.HoldViews(true);
+            return;
+        }
+        Batch::WideLine line;
+        line.lineNumber = source_.LineNumber();
+        line.addedWarnings = added;
+        const std::vector<ReadWarning>& kept = source_.Warnings();
+        for (size_t i = warningsBefore; i < kept.size(); ++i) {
+            batch.warnings.push_back(kept[i]);
+            ++line.keptWarnings;
+        }
+        if (source_.Joined()) {
+            // Owned copies in the source, replaced by the next line: the batch keeps its own.
+            line.xref = batch.texts.emplace_back(xref);
+            line.tag = batch.texts.emplace_back(tag);
+            line.value = batch.texts.emplace_back(value);
         } else {
-            lineEnd = stop;
-            line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
-            swallow_ = buffer_[stop] == '\r' ? '\n' : '\r';
-            begin_ = stop + 1;
+            line.xref = xref;
+            line.tag = tag;
+            line.value = value;
+            source_.HoldViews(true);
         }
-        scanned_ = 0;
-        bytesConsumed_ += line.size() + (stop == kNoLineEnd ? 0 : 1);
-        lineNumber = ++physicalLine_;
-        if (!IsBlank(line)) {
-            return true;
-        }
+        batch.lines.push_back(LineRecord{static_cast<uint32_t>(batch.wide.size()), 0, 0, 0, 0, 0, 0,
+                                         source_.Level(), 1});
+        batch.wide.push_back(line);
+    }
+
+    TLineSource source_;
+    Batch* filling_ = nullptr;
+    bool retired_ = false;
+    bool carry_ = false;
+    size_t carryWarnings_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::unique_ptr<Batch>> ready_;
+    std::vector<std::unique_ptr<Batch>> spareBatches_;
+    std::vector<TLineSource::Buffer> spareBuffers_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/, size_t bufferSize)
+    : fileName_(fileName), producer_(std::make_unique<Producer>(fileName, bufferSize)) {
+    const TLineSource& source = producer_->Source();
+    fileSize_ = source.FileSize();
+    bytesConsumed_ = source.BytesRead();
+    if (fileSize_ / kThreadedFromBuffers > source.BufferSize()) {
+        producer_->Start();
     }
 }
 
-bool TReadGed::NextStartsWithLevel() const {
-    size_t i = begin_;
-    if (swallow_ != 0 && i < end_ && buffer_[i] == swallow_) {
-        ++i;
-    }
-    return i < end_ && IsDigit(buffer_[i]);
-}
+TReadGed::~TReadGed() = default;
 
 bool TReadGed::NextLine() {
-    std::string_view line;
-    long number = 0;
-    if (havePending_) {
-        line = pending_;
-        number = pendingLine_;
-        havePending_ = false;
-    } else if (!ReadRawLine(line, number)) {
-        return false;
-    }
-    ParseLine(line, number);
-    if (NextStartsWithLevel()) {
-        return true;  // the common case: no text line follows to be joined
-    }
-
-    // Text lines without a level that follow belong to this line's value. Reading them may move
-    // the buffer, so the fields are copied first.
-    ownXref_.assign(xref_);
-    ownTag_.assign(tag_);
-    joined_.assign(value_);
-    xref_ = ownXref_;
-    tag_ = ownTag_;
-    while (ReadRawLine(line, number)) {
-        size_t first = SkipBlanks(line);
-        if (IsDigit(line[first])) {
-            pending_ = line;
-            pendingLine_ = number;
-            havePending_ = true;
-            break;
+    while (batch_ == nullptr || next_ == batch_->lines.size()) {
+        if (!NextBatch()) {
+            return false;
         }
-        joined_ += '\r';
-        joined_.append(line);
-        Warn(number, "text without a level joined to the value of the line before it");
     }
-    value_ = joined_;
+    const LineRecord& line = batch_->lines[next_++];
+    level_ = line.level;
+    if (line.wide == 0) {
+        const char* base = batch_->buffer.data();
+        xref_ = std::string_view(base + line.xrefOffset, line.xrefSize);
+        tag_ = std::string_view(base + line.tagOffset, line.tagSize);
+        value_ = std::string_view(base + line.valueOffset, line.valueSize);
+        lineNumber_ = batch_->firstLine + static_cast<long>(line.lineDelta);
+        return true;
+    }
+    const Batch::WideLine& wide = batch_->wide[line.xrefOffset];
+    xref_ = wide.xref;
+    tag_ = wide.tag;
+    value_ = wide.value;
+    lineNumber_ = wide.lineNumber;
+    warningCount_ += wide.addedWarnings;
+    for (size_t i = 0; i < wide.keptWarnings; ++i) {
+        warnings_.push_back(std::move(batch_->warnings[warningsTaken_ + i]));
+    }
+    warningsTaken_ += wide.keptWarnings;
     return true;
 }
 
-void TReadGed::ParseLine(std::string_view line, long lineNumber) {
-    size_t n = line.size();
-    size_t i = SkipBlanks(line);
-    if (!IsDigit(line[i])) {
-        Fail(lineNumber, line, "not a GEDCOM file: the first line does not begin with a level");
-    }
-    int level = 0;
-    while (i < n && IsDigit(line[i])) {
-        level = level * 10 + (line[i] - '0');
-        if (level > 32767) {
-            Fail(lineNumber, line, "level above 32767");
+bool TReadGed::NextBatch() {
+    if (batch_ != nullptr) {
+        if (batch_->error) {
+            std::rethrow_exception(batch_->error);
         }
-        ++i;
-    }
-    if (i < n && line[i] != ' ') {
-        Fail(lineNumber, line, "no space after the level");
-    }
-    while (i < n && line[i] == ' ') {
-        ++i;
-    }
-    if (i == n) {
-        Fail(lineNumber, line, "line without a tag");
-    }
-    xref_ = {};
-    if (line[i] == '@') {
-        size_t close = line.find('@', i + 1);
-        if (close == std::string_view::npos) {
-            Fail(lineNumber, line, "cross-reference identifier without its closing \"@\"");
+        if (batch_->last) {
+            return false;
         }
-        if (close == i + 1) {
-            Fail(lineNumber, line, "empty cross-reference identifier");
-        }
-        xref_ = line.substr(i + 1, close - i - 1);
-        i = close + 1;
-        if (i < n && line[i] != ' ') {
-            Fail(lineNumber, line, "no space after the cross-reference identifier");
-        }
-        while (i < n && line[i] == ' ') {
-            ++i;
-        }
-        if (i == n) {
-            Fail(lineNumber, line, "line without a tag");
-        }
+        producer_->Give(std::move(batch_));
     }
-    // Tags are short: a plain loop beats a library search here.
-    size_t tagEnd = i;
-    while (tagEnd < n && line[tagEnd] != ' ') {
-        ++tagEnd;
-    }
-    tag_ = line.substr(i, tagEnd - i);
-    value_ = tagEnd < n ? line.substr(tagEnd + 1) : std::string_view();
-    level_ = static_cast<int16_t>(level);
-    lineNumber_ = lineNumber;
-}
-
-void TReadGed::Fail(long lineNumber, std::string_view line, const std::string& what) const {
-    throw Error(fmt::format("{}:{}: {}: \"{}\"", fileName_, lineNumber, what,
-                            PrintableExcerpt(line, kExcerptLength)));
-}
-
-void TReadGed::Warn(long lineNumber, std::string message) {
-    ++warningCount_;
-    if (warnings_.size() < kMaxKeptWarnings) {
-        warnings_.push_back({lineNumber, std::move(message)});
-    }
+    batch_ = producer_->Take();
+    next_ = 0;
+    warningsTaken_ = 0;
+    bytesConsumed_ = batch_->bytesAtEnd;
+    return true;
 }
 
 }  // namespace kinshade

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -188,6 +189,62 @@ TEST(ReadGed, LinesLongerThanTheBufferArriveWhole) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].value, value);
     EXPECT_EQ(lines[2].tag, "TRLR");
+}
+
+// Everything a caller can see of one line, warnings included.
+struct SeenLine {
+    Line line;
+    long number;
+    size_t warnings;
+    bool operator==(const SeenLine&) const = default;
+};
+
+// Reads a whole file with the given buffer size; an error ends the list with its message.
+std::pair<std::vector<SeenLine>, std::string> ReadSeen(const std::string& path, size_t bufferSize) {
+    std::vector<SeenLine> seen;
+    try {
+        TReadGed reader(path, true, bufferSize);
+        while (reader.NextLine()) {
+            seen.push_back({{reader.Level(), std::string(reader.XRef()), std::string(reader.Tag()),
+                             std::string(reader.Value())},
+                            reader.LineNumber(),
+                            reader.WarningCount()});
+        }
+        EXPECT_EQ(reader.BytesRead(), std::filesystem::file_size(path));
+    } catch (const Error& e) {
+        return {seen, e.what()};
+    }
+    return {seen, ""};
+}
+
+// Small buffers make a file of many buffers, which is split on a thread of its own and handed
+// over buffer by buffer: the lines, their numbers, warnings and errors must arrive as with one
+// buffer holding the whole file.
+TEST(ReadGed, SplittingAheadChangesNothingACallerSees) {
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i) {
+        bytes += "0 @I" + std::to_string(i) + "@ INDI\r\n";
+        if (i % 7 == 0) {
+            bytes += "1 NOTE part one\ncontinued " + std::to_string(i) + "\r\n\r\n";
+        }
+        if (i % 11 == 0) {
+            bytes += "   \n1 NAME " + std::string(static_cast<size_t>(i % 97), 'x') + " /S/\n\r";
+        }
+    }
+    TempDir dir;
+    WriteFile(dir.File("good.ged"), bytes + "0 TRLR\r\n");
+    WriteFile(dir.File("bad.ged"), bytes + "1 NOTE tail\nmore\n1\n");
+    for (const char* name : {"good.ged", "bad.ged"}) {
+        auto whole = ReadSeen(dir.File(name), 1 << 20);
+        ASSERT_GT(whole.first.size(), 3000u);
+        EXPECT_EQ(whole.first.back().warnings, 3000u / 7 + 1 + (name[0] == 'b'));
+        for (size_t bufferSize : {1, 3, 16, 100, 1000}) {
+            SCOPED_TRACE(std::string(name) + ", buffer " + std::to_string(bufferSize));
+            auto pieces = ReadSeen(dir.File(name), bufferSize);
+            EXPECT_TRUE(pieces.first == whole.first);
+            EXPECT_EQ(pieces.second, whole.second);
+        }
+    }
 }
 
 TEST(ReadGed, ManyShortCrLinesAcrossBufferRefills) {

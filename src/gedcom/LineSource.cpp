@@ -1,0 +1,335 @@
+#include "gedcom/LineSource.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <fmt/format.h>
+
+#include "gedcom/Error.h"
+#include "gedcom/Text.h"
+
+namespace kinshade {
+
+namespace {
+
+constexpr size_t kExcerptLength = 40;
+
+// Index of the first byte that is no space or tab (the line's size when there is none).
+size_t SkipBlanks(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+        ++i;
+    }
+    return i;
+}
+
+bool IsBlank(std::string_view line) {
+    // Nearly every line starts with its level: decide on the first byte when it can.
+    if (!line.empty() && line[0] != ' ' && line[0] != '\t') {
+        return false;
+    }
+    return SkipBlanks(line) == line.size();
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+TLineSource::TLineSource(const std::string& fileName, size_t bufferSize)
+    : fileName_(fileName), startSize_(std::max<size_t>(bufferSize, 1)), buffer_(startSize_) {
+    fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        throw Error(fmt::format("{}: cannot open the file: {}", fileName, SystemReason(errno)));
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        int err = errno;
+        ::close(fd_);
+        throw Error(fmt::format("{}: cannot read the file: {}", fileName, SystemReason(err)));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd_);
+        throw Error(fmt::format("{}: is a folder, not a GEDCOM file", fileName));
+    }
+    fileSize_ = S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+    if (fileSize_ != 0 && fileSize_ < buffer_.size()) {
+        // A small file needs no large buffer (and no megabyte to clear on every pass).
+        startSize_ = static_cast<size_t>(fileSize_) + 1;
+        buffer_.resize(startSize_);
+        buffer_.shrink_to_fit();
+    }
+    try {
+        CheckEncoding();
+    } catch (...) {
+        ::close(fd_);
+        throw;
+    }
+}
+
+TLineSource::~TLineSource() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void TLineSource::CheckEncoding() {
+    while (!eof_ && end_ < 3) {
+        Fill();
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
+    size_t n = end_;
+    bool utf16 = (n >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) ||
+                             (bytes[0] == 0xfe && bytes[1] == 0xff))) ||
+                 (n >= 1 && bytes[0] == 0) || (n >= 2 && bytes[1] == 0);
+    if (utf16) {
+        throw Error(fmt::format(
+            "{}: the file is in UTF-16 or is no text file; only UTF-8 and 8-bit GEDCOM files are "
+            "read (save it as UTF-8 first)",
+            fileName_));
+    }
+    if (n >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf) {
+        begin_ = 3;
+        bytesConsumed_ = 3;
+    }
+}
+
+void TLineSource::MakeRoom() {
+    bool full = end_ - begin_ == buffer_.size();  // a line longer than the buffer
+    if (begin_ == 0 && !full) {
+        return;  // the rest of the buffer is free: nothing moves
+    }
+    if (viewsHeld_ && bufferOwner_ != nullptr) {
+        // Earlier views point into this buffer: it goes to the owner whole.
+        // After a longer line the buffers shrink back to the starting size.
+        size_t tail = end_ - begin_;
+        Buffer fresh = bufferOwner_->Acquire(full ? tail * 2 : std::max(startSize_, tail * 2));
+        std::memcpy(fresh.data(), buffer_.data() + begin_, end_ - begin_);
+        bufferOwner_->Retire(std::move(buffer_));
+        buffer_ = std::move(fresh);
+        viewsHeld_ = false;
+    } else {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        if (full) {
+            buffer_.resize(buffer_.size() * 2);
+        }
+    }
+    end_ -= begin_;
+    begin_ = 0;
+}
+
+bool TLineSource::Fill() {
+    MakeRoom();
+    for (;;) {
+        ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw Error(
+                fmt::format("{}: cannot read the file: {}", fileName_, SystemReason(errno)));
+        }
+        if (got == 0) {
+            eof_ = true;
+            return false;
+        }
+        end_ += static_cast<size_t>(got);
+        return true;
+    }
+}
+
+size_t TLineSource::FindLineEnd(size_t from) const {
+    const char* data = buffer_.data();
+    size_t i = from;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: lines are short, so one call of this beats two memchr calls.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= end_; i += 16) {
+        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        int mask =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+        if (mask != 0) {
+            return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
+    for (; i < end_; ++i) {
+        if (data[i] == '\r' || data[i] == '\n') {
+            return i;
+        }
+    }
+    return kNoLineEnd;
+}
+
+bool TLineSource::ReadRawLine(std::string_view& line, long& lineNumber) {
+    for (;;) {
+        if (swallow_ != 0) {
+            if (begin_ == end_ && !eof_) {
+                Fill();
+            }
+            if (begin_ < end_ && buffer_[begin_] == swallow_) {
+                ++begin_;
+                ++bytesConsumed_;
+            }
+            swallow_ = 0;
+        }
+        if (begin_ == end_) {
+            if (eof_ || !Fill()) {
+                return false;
+            }
+            continue;
+        }
+        size_t stop = FindLineEnd(begin_ + scanned_);
+        size_t lineEnd;
+        if (stop == kNoLineEnd) {
+            if (!eof_) {
+                // A line longer than what is buffered: remember how far it holds no line end.
+                scanned_ = end_ - begin_;
+                Fill();
+                continue;
+            }
+            lineEnd = end_;
+            line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
+            begin_ = end_;
+        } else {
+            lineEnd = stop;
+            line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
+            swallow_ = buffer_[stop] == '\r' ? '\n' : '\r';
+            begin_ = stop + 1;
+        }
+        scanned_ = 0;
+        bytesConsumed_ += line.size() + (stop == kNoLineEnd ? 0 : 1);
+        lineNumber = ++physicalLine_;
+        if (!IsBlank(line)) {
+            return true;
+        }
+    }
+}
+
+bool TLineSource::NextStartsWithLevel() const {
+    size_t i = begin_;
+    if (swallow_ != 0 && i < end_ && buffer_[i] == swallow_) {
+        ++i;
+    }
+    return i < end_ && IsDigit(buffer_[i]);
+}
+
+bool TLineSource::NextLine() {
+    std::string_view line;
+    long number = 0;
+    if (havePending_) {
+        line = pending_;
+        number = pendingLine_;
+        havePending_ = false;
+    } else if (!ReadRawLine(line, number)) {
+        return false;
+    }
+    ParseLine(line, number);
+    joined_ = false;
+    if (NextStartsWithLevel()) {
+        return true;  // the common case: no text line follows to be joined
+    }
+
+    // Text lines without a level that follow belong to this line's value. Reading them may move
+    // the buffer, so the fields are copied first.
+    ownXref_.assign(xref_);
+    ownTag_.assign(tag_);
+    joinedValue_.assign(value_);
+    joined_ = true;
+    xref_ = ownXref_;
+    tag_ = ownTag_;
+    while (ReadRawLine(line, number)) {
+        size_t first = SkipBlanks(line);
+        if (IsDigit(line[first])) {
+            pending_ = line;
+            pendingLine_ = number;
+            havePending_ = true;
+            break;
+        }
+        joinedValue_ += '\r';
+        joinedValue_.append(line);
+        Warn(number, "text without a level joined to the value of the line before it");
+    }
+    value_ = joinedValue_;
+    return true;
+}
+
+void TLineSource::ParseLine(std::string_view line, long lineNumber) {
+    size_t n = line.size();
+    size_t i = SkipBlanks(line);
+    if (!IsDigit(line[i])) {
+        Fail(lineNumber, line, "not a GEDCOM file: the first line does not begin with a level");
+    }
+    int level = 0;
+    while (i < n && IsDigit(line[i])) {
+        level = level * 10 + (line[i] - '0');
+        if (level > 32767) {
+            Fail(lineNumber, line, "level above 32767");
+        }
+        ++i;
+    }
+    if (i < n && line[i] != ' ') {
+        Fail(lineNumber, line, "no space after the level");
+    }
+    while (i < n && line[i] == ' ') {
+        ++i;
+    }
+    if (i == n) {
+        Fail(lineNumber, line, "line without a tag");
+    }
+    xref_ = {};
+    if (line[i] == '@') {
+        size_t close = line.find('@', i + 1);
+        if (close == std::string_view::npos) {
+            Fail(lineNumber, line, "cross-reference identifier without its closing \"@\"");
+        }
+        if (close == i + 1) {
+            Fail(lineNumber, line, "empty cross-reference identifier");
+        }
+        xref_ = line.substr(i + 1, close - i - 1);
+        i = close + 1;
+        if (i < n && line[i] != ' ') {
+            Fail(lineNumber, line, "no space after the cross-reference identifier");
+        }
+        while (i < n && line[i] == ' ') {
+            ++i;
+        }
+        if (i == n) {
+            Fail(lineNumber, line, "line without a tag");
+        }
+    }
+    // Tags are short: a plain loop beats a library search here.
+    size_t tagEnd = i;
+    while (tagEnd < n && line[tagEnd] != ' ') {
+        ++tagEnd;
+    }
+    tag_ = line.substr(i, tagEnd - i);
+    value_ = tagEnd < n ? line.substr(tagEnd + 1) : std::string_view();
+    level_ = static_cast<int16_t>(level);
+    lineNumber_ = lineNumber;
+}
+
+void TLineSource::Fail(long lineNumber, std::string_view line, const std::string& what) const {
+    throw Error(fmt::format("{}:{}: {}: \"{}\"", fileName_, lineNumber, what,
+                            PrintableExcerpt(line, kExcerptLength)));
+}
+
+void TLineSource::Warn(long lineNumber, std::string message) {
+    ++warningCount_;
+    if (warnings_.size() < kMaxKeptReadWarnings) {
+        warnings_.push_back({lineNumber, std::move(message)});
+    }
+}
+
+}  // namespace kinshade

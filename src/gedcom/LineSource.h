@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gedcom/ReadWarning.h"
+
+namespace kinshade {
+
+// Splits a GEDCOM file into lines and their fields, forward only, through a read buffer that
+// grows only for a longer line. This is the engine behind TReadGed, which hands the lines on in
+// batches (possibly from a thread of its own).
+//
+// The fields of the current line are views into the read buffer, or into owned copies when text
+// lines were joined to the value (Joined()). While the owner still holds views into the buffer
+// (HoldViews(true)), a refill does not move its bytes: it hands the whole buffer to the owner
+// and goes on in a fresh one, so earlier views stay valid as long as the owner keeps that buffer.
+class TLineSource {
+public:
+    using Buffer = std::vector<char>;
+
+    // Where buffers come from and go to while views are held.
+    class BufferOwner {
+    public:
+        virtual ~BufferOwner() = default;
+        // A buffer of at least size bytes (its contents do not matter).
+        virtual Buffer Acquire(size_t size) = 0;
+        // Takes the buffer that earlier views point into.
+        virtual void Retire(Buffer&& full) = 0;
+    };
+
+    TLineSource(const std::string& fileName, size_t bufferSize);
+    ~TLineSource();
+    TLineSource(const TLineSource&) = delete;
+    TLineSource& operator=(const TLineSource&) = delete;
+
+    void SetBufferOwner(BufferOwner* owner) { bufferOwner_ = owner; }
+    void HoldViews(bool holding) { viewsHeld_ = holding; }
+
+    // Makes the next line current; false at the end of the input.
+    bool NextLine();
+
+    int16_t Level() const { return level_; }
+    std::string_view XRef() const { return xref_; }
+    std::string_view Tag() const { return tag_; }
+    std::string_view Value() const { return value_; }
+    long LineNumber() const { return lineNumber_; }
+    // True when text lines were joined to the current line (its fields are owned copies).
+    bool Joined() const { return joined_; }
+
+    const std::string& FileName() const { return fileName_; }
+    uint64_t BytesRead() const { return bytesConsumed_; }
+    uint64_t FileSize() const { return fileSize_; }
+    size_t BufferSize() const { return buffer_.size(); }
+    const char* BufferData() const { return buffer_.data(); }
+    const std::vector<ReadWarning>& Warnings() const { return warnings_; }
+    size_t WarningCount() const { return warningCount_; }
+
+    // Gives up the current buffer (the source is finished with it).
+    Buffer TakeBuffer() { return std::move(buffer_); }
+
+private:
+    static constexpr size_t kNoLineEnd = static_cast<size_t>(-1);
+    size_t FindLineEnd(size_t from) const;
+    bool ReadRawLine(std::string_view& line, long& lineNumber);
+    bool NextStartsWithLevel() const;
+    bool Fill();
+    void MakeRoom();
+    void ParseLine(std::string_view line, long lineNumber);
+    void CheckEncoding();
+    [[noreturn]] void Fail(long lineNumber, std::string_view line, const std::string& what) const;
+    void Warn(long lineNumber, std::string message);
+
+    std::string fileName_;
+    int fd_ = -1;
+    size_t startSize_;  // the buffer size to go back to after a longer line
+    Buffer buffer_;
+    size_t begin_ = 0;  // first unread byte in buffer_
+    size_t end_ = 0;    // one past the last valid byte in buffer_
+    bool eof_ = false;
+    size_t scanned_ = 0;  // bytes after begin_ known to hold no line end
+    char swallow_ = 0;    // the second byte of a CR LF or LF CR pair still to be skipped
+    long physicalLine_ = 0;
+    uint64_t bytesConsumed_ = 0;
+    uint64_t fileSize_ = 0;
+
+    BufferOwner* bufferOwner_ = nullptr;
+    bool viewsHeld_ = false;
+
+    bool havePending_ = false;
+    std::string_view pending_;
+    long pendingLine_ = 0;
+
+    int16_t level_ = 0;
+    std::string_view xref_;
+    std::string_view tag_;
+    std::string_view value_;
+    bool joined_ = false;
+    std::string ownXref_;
+    std::string ownTag_;
+    std::string joinedValue_;
+    long lineNumber_ = 0;
+
+    std::vector<ReadWarning> warnings_;
+    size_t warningCount_ = 0;
+};
+
+}  // namespace kinshade
