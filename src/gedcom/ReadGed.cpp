@@ -9,6 +9,10 @@
 #include <system_error>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "gedcom/LineSource.h"
 
 namespace kinshade {
@@ -22,7 +26,8 @@ constexpr size_t kBatchesAhead = 2;
 
 // A line as the splitter leaves it in a batch: offsets into the batch's buffer, small enough
 // to keep a batch in the cache. A line that does not fit this form is kept whole (wide).
-struct LineRecord {
+// Aligned so that a record is written in two 16-byte stores (the heap aligns this far).
+struct alignas(16) LineRecord {
     uint32_t xrefOffset;
     uint32_t xrefSize;
     uint32_t tagOffset;
@@ -32,6 +37,45 @@ struct LineRecord {
     uint32_t lineDelta;  // physical line number minus the batch's first
     int16_t level;
     uint16_t wide;  // 1: the fields are in Batch::wide[xrefOffset]
+};
+
+static_assert(sizeof(LineRecord) == 32);
+
+// The records of a batch. They are written once, in order, by the splitting thread and read
+// once by the caller's: writing them past the cache keeps the two cores from fighting over
+// the cache lines of a recycled batch.
+class LineList {
+public:
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    const LineRecord& operator[](size_t i) const { return storage_[i]; }
+
+    void push_back(const LineRecord& record) {
+        if (size_ == storage_.size()) {
+            storage_.resize(storage_.empty() ? 4096 : storage_.size() * 2);
+        }
+        LineRecord* slot = &storage_[size_++];
+#if defined(__SSE2__)
+        const auto* from = reinterpret_cast<const __m128i*>(&record);
+        auto* to = reinterpret_cast<__m128i*>(slot);
+        _mm_stream_si128(to, _mm_loadu_si128(from));
+        _mm_stream_si128(to + 1, _mm_loadu_si128(from + 1));
+#else
+        *slot = record;
+#endif
+    }
+
+    // Makes the records written so far visible to another thread that takes the batch.
+    static void Publish() {
+#if defined(__SSE2__)
+        _mm_sfence();
+#endif
+    }
+
+private:
+    std::vector<LineRecord> storage_;
+    size_t size_ = 0;
 };
 
 }  // namespace
@@ -46,7 +90,7 @@ struct TReadGed::Batch {
     };
 
     TLineSource::Buffer buffer;
-    std::vector<LineRecord> lines;
+    LineList lines;
     std::vector<WideLine> wide;
     std::deque<std::string> texts;  // fields of wide lines that are no views into the buffer
     std::vector<ReadWarning> warnings;
@@ -209,6 +253,7 @@ private:
         }
         batch.bytesAtEnd = source_.BytesRead();
         filling_ = nullptr;
+        LineList::Publish();
     }
 
     void Record(Batch& batch, size_t warningsBefore) {

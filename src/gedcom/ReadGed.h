@@ -17,7 +17,7 @@ namespace kinshade {
 // ahead of the caller; errors and warnings still arrive at the line they concern.
 class TReadGed {
 public:
-    static constexpr size_t kDefaultBufferSize = size_t{1} << 20;
+    static constexpr size_t kDefaultBufferSize = size_t{1} << 19;
 
     // ReadMode is kept for the interface's sake; every caller reads lines. bufferSize is the read
     // buffer's starting size (it grows to hold a longer line); tests make it tiny to test refills.

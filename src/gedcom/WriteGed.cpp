@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <system_error>
+
+#include "gedcom/BackgroundWriter.h"
 #include "gedcom/Error.h"
 
 namespace kinshade {
@@ -61,7 +64,7 @@ void TWriteGed::AppendLevel(int level) {
 void TWriteGed::EndLine() {
     buffer_ += "\r\n";
     if (buffer_.size() >= kFlushAt) {
-        FlushBuffer();
+        FlushFullBuffer();
     }
 }
 
@@ -76,7 +79,27 @@ void TWriteGed::AppendText(std::string_view text) {
     written_ += text.size();
 }
 
+void TWriteGed::FlushFullBuffer() {
+    if (!background_ && !noBackground_) {
+        try {
+            background_ = std::make_unique<TBackgroundWriter>(*file_);
+        } catch (const std::system_error&) {
+            noBackground_ = true;  // no thread to be had: write in line
+        }
+    }
+    if (!background_) {
+        FlushBuffer();
+        return;
+    }
+    written_ += buffer_.size();
+    background_->Submit(buffer_);
+    buffer_.reserve(kFlushAt + 4096);
+}
+
 void TWriteGed::FlushBuffer() {
+    if (background_) {
+        background_->Finish();  // what was handed over comes first
+    }
     if (!buffer_.empty()) {
         file_->Write(buffer_.data(), buffer_.size());
         written_ += buffer_.size();
@@ -164,10 +187,12 @@ void TWriteGed::Close() {
     try {
         FlushBuffer();
     } catch (...) {
+        background_.reset();
         buffer_.clear();
         file_.reset();
         throw;
     }
+    background_.reset();
     std::unique_ptr<OutputFile> file = std::move(file_);
     file->Close();
 }

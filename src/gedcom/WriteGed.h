@@ -9,6 +9,8 @@
 
 namespace kinshade {
 
+class TBackgroundWriter;
+
 // Writes GEDCOM lines, CR LF terminated, bytes unchanged. Every CR inside a value becomes a
 // continuation line. ContMode 0: continuation lines one level down; 2: at the line's own level;
 // 1: as 0, with long pieces wrapped after at most 81 characters and marked with "+".
@@ -37,11 +39,17 @@ private:
     void WriteValuePiece(int level, std::string_view piece, bool& first);
     void WriteContinuation(int level, std::string_view text, bool wrapped);
     void EndLine();
+    // Writes out the buffer, after whatever is being written in the background.
     void FlushBuffer();
+    // Hands a full buffer to the background writer (started on the first one) and goes on.
+    void FlushFullBuffer();
     void AppendText(std::string_view text);
     void AppendLevel(int level);
 
     std::unique_ptr<OutputFile> file_;
+    // Declared after the file: it is gone before the file is.
+    std::unique_ptr<TBackgroundWriter> background_;
+    bool noBackground_ = false;
     int contMode_;
     std::string buffer_;
     uint64_t written_ = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/ChunkedVector.h"
+#include "platform/LargeBlocks.h"
 
 namespace kinshade {
 
@@ -32,7 +34,7 @@ public:
             Grow();
         }
         size_t slot = FindSlot(key, hash);
-        entries_.push_back(Entry{std::move(key), object, kNone, position, true});
+        entries_.emplace_back(Entry{std::move(key), object, kNone, position, true, false});
         if (slots_[slot].position == kEmpty) {
             slots_[slot] = Slot{position, hash};
             ++keys_;
@@ -43,6 +45,21 @@ public:
             head.last = position;
         }
         ++live_;
+    }
+
+    // Makes room in the index for keys distinct keys, so that appending them never regrows it.
+    void Reserve(size_t keys) {
+        while ((keys + 1) * 2 > slots_.size()) {
+            Grow();
+        }
+    }
+
+    // Starts loading the part of the index where the key goes, for an append or a lookup a
+    // little later: on a large list that part is rarely in the cache.
+    void Prefetch(std::string_view key) const {
+        if (!slots_.empty()) {
+            __builtin_prefetch(&slots_[Hash(key) & (slots_.size() - 1)]);
+        }
     }
 
     // Position of the first live entry with the key, or kNotFound.
@@ -91,7 +108,8 @@ public:
     // Calls fn(key, object) for every live entry, in order.
     template <class Fn>
     void ForEach(Fn&& fn) const {
-        for (const Entry& entry : entries_) {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            const Entry& entry = entries_[i];
             if (entry.live) {
                 fn(entry.key, entry.object);
             }
@@ -114,6 +132,7 @@ protected:
         uint32_t next;  // the next entry with the same key, or kNone
         uint32_t last;  // in the first live entry of a key: the last entry with that key
         bool live;
+        bool pooled;  // the object lives in the owning list's pool
     };
     // The hash sits beside the position so that probing rarely touches the entries.
     struct Slot {
@@ -156,7 +175,7 @@ protected:
 
     // Doubles the index; appends stay O(1) on average.
     void Grow() {
-        std::vector<Slot> old = std::move(slots_);
+        std::vector<Slot, LargeBlockAllocator<Slot>> old = std::move(slots_);
         slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{kEmpty, 0});
         size_t mask = slots_.size() - 1;
         for (const Slot& moved : old) {
@@ -171,10 +190,11 @@ protected:
         }
     }
 
-    // A deque keeps every entry where it is while the list grows.
-    std::deque<Entry> entries_;
-    std::vector<Slot> slots_;  // open addressing: the first live entry of each key
-    size_t keys_ = 0;          // distinct keys in the index
+    // Entries stay where they are while the list grows.
+    TChunkedVector<Entry> entries_;
+    // Open addressing: the first live entry of each key.
+    std::vector<Slot, LargeBlockAllocator<Slot>> slots_;
+    size_t keys_ = 0;  // distinct keys in the index
     size_t live_ = 0;
 };
 
@@ -188,13 +208,28 @@ public:
         THashedStringList<T>::Clear();
     }
 
+    // Appends an object made from args in the list's own storage (no allocation of its own).
+    template <class... Args>
+    T* Emplace(std::string key, Args&&... args) {
+        T* object = &pool_.emplace_back(std::forward<Args>(args)...);
+        this->Append(std::move(key), object);
+        this->entries_[this->entries_.size() - 1].pooled = true;
+        return object;
+    }
+
 private:
     void ReleaseObjects() {
-        for (auto& entry : this->entries_) {
-            delete entry.object;
+        for (size_t i = 0; i < this->entries_.size(); ++i) {
+            auto& entry = this->entries_[i];
+            if (!entry.pooled) {
+                delete entry.object;
+            }
             entry.object = nullptr;
         }
+        pool_.clear();
     }
+
+    TChunkedVector<T> pool_;
 };
 
 // A list of keys alone.

@@ -1,5 +1,7 @@
 // The analysis pass (digests of individuals, family dates, the living list) and the family pass
 // (families made only of living members).
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "gedcom/DateSortKey.h"
@@ -19,6 +21,12 @@ bool IsEventTag(std::string_view tag) {
 bool IsFamilyEventTag(std::string_view tag) {
     return tag == "MARR" || tag == "DIV" || tag == "DIVO";
 }
+
+// What an individual record and its share of the families usually take in a file.
+constexpr uint64_t kBytesPerIndividual = 1024;
+// For the label: " (m/d " "-" ")", and a date as long as most are.
+constexpr size_t kLabelPunctuation = 8;
+constexpr size_t kTypicalDateSize = 11;
 
 std::string_view TrimTrailingBlanks(std::string_view text) {
     size_t end = text.find_last_not_of(" \t");
@@ -58,6 +66,11 @@ void TWizardState::AnalyseFile(bool familiesOnly) {
                        reader.FileSize());
         TPass pass{reader};
         pass.busy = &busy;
+        if (!familiesOnly) {
+            // Room for as many individuals as a file of this size usually holds: regrowing the
+            // index of a large file costs as much as filling it.
+            AllPersons.Reserve(static_cast<size_t>(reader.FileSize() / kBytesPerIndividual));
+        }
         Advance(pass);
         while (pass.more) {
             if (reader.Level() == 0 && reader.Tag() == "INDI" && !familiesOnly) {
@@ -83,6 +96,7 @@ void TWizardState::AnalyseFile(bool familiesOnly) {
 void TWizardState::DigestIndividual(TPass& pass) {
     TReadGed& reader = pass.reader;
     std::string key(reader.XRef());
+    AllPersons.Prefetch(key);  // the append comes after the whole record
     std::string birthDate;
     std::string deathDate;
     std::string name;
@@ -114,8 +128,11 @@ void TWizardState::DigestIndividual(TPass& pass) {
         }
         Advance(pass);
     }
-    AllPersons.Append(std::move(key), new TPersData(std::move(birthDate), std::move(deathDate),
-                                                    std::move(name), forcedLiving));
+    // Room for the label the name becomes at the end of the pass: "name (birth-death)".
+    name.reserve(name.size() + std::max<size_t>(birthDate.size(), kTypicalDateSize) +
+                 deathDate.size() + kLabelPunctuation);
+    AllPersons.Emplace(std::move(key), std::move(birthDate), std::move(deathDate), std::move(name),
+                       forcedLiving);
 }
 
 std::string TWizardState::FindEventDate(TPass& pass) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/TestSupport.h"
 #include "gedcom/Error.h"
@@ -131,6 +133,78 @@ TEST(WriteGed, ManyLinesArriveWholeAfterClose) {
         writer.Close();
     }
     EXPECT_EQ(ReadFile(path), expected);
+}
+
+// What a file was given and the order of the calls (it outlives the writer's file object).
+struct FileRecord {
+    std::string bytes;
+    std::vector<std::string> calls;
+};
+
+// A file that records into a FileRecord and fails the n-th write.
+class RecordingFile : public OutputFile {
+public:
+    RecordingFile(FileRecord& record, int failingWrite)
+        : record_(record), failingWrite_(failingWrite) {}
+    void Write(const char* data, size_t size) override {
+        if (++writes_ == failingWrite_) {
+            record_.calls.push_back("failed write");
+            throw Error("out.ged: cannot write: No space left on device");
+        }
+        record_.calls.push_back("write");
+        record_.bytes.append(data, size);
+    }
+    void Sync() override { record_.calls.push_back("sync"); }
+    void Close() override { record_.calls.push_back("close"); }
+    const std::string& Path() const override { return path_; }
+
+private:
+    FileRecord& record_;
+    int failingWrite_;
+    int writes_ = 0;
+    std::string path_ = "out.ged";
+};
+
+// Full buffers are written while the next one fills: what reaches the file, and in which order
+// (a huge value written straight through included), must be as if written in line.
+TEST(WriteGed, BuffersWrittenAlongsideArriveInOrderBeforeTheSync) {
+    FileRecord file;
+    std::string expected;
+    TWriteGed writer(std::make_unique<RecordingFile>(file, 0), 0);
+    auto lines = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            writer.WriteLine(1, "NOTE", "line " + std::to_string(i));
+            expected += "1 NOTE line " + std::to_string(i) + "\r\n";
+        }
+    };
+    lines(0, 150000);
+    std::string huge(3 << 20, 'h');
+    writer.WriteLine(1, "NOTE", huge);
+    expected += "1 NOTE " + huge + "\r\n";
+    lines(150000, 300000);
+    writer.Sync();
+    writer.Close();
+    EXPECT_TRUE(file.bytes == expected) << file.bytes.size() << " of " << expected.size();
+    ASSERT_GE(file.calls.size(), 4u);
+    EXPECT_EQ(file.calls[file.calls.size() - 2], "sync");
+    EXPECT_EQ(file.calls.back(), "close");
+}
+
+TEST(WriteGed, AFailedWriteAlongsideIsRaisedAndEndsTheWriting) {
+    FileRecord file;
+    TWriteGed writer(std::make_unique<RecordingFile>(file, 2), 0);
+    std::string message;
+    try {
+        for (int i = 0; i < 1000000; ++i) {
+            writer.WriteLine(1, "NOTE", "line " + std::to_string(i));
+        }
+        writer.Sync();
+    } catch (const Error& e) {
+        message = e.what();
+    }
+    EXPECT_EQ(message, "out.ged: cannot write: No space left on device");
+    EXPECT_THROW(writer.Close(), Error);
+    EXPECT_EQ(file.calls, (std::vector<std::string>{"write", "failed write"}));
 }
 
 }  // namespace

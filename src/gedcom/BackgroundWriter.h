@@ -1,0 +1,43 @@
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/FileSystem.h"
+
+namespace kinshade {
+
+// Writes full buffers to a file on a thread of its own while the caller fills the next one.
+// One buffer is in flight at a time; a failed write is raised to the caller at its next Submit
+// or Finish, and nothing more is written after it.
+class TBackgroundWriter {
+public:
+    // Starts the thread; raises std::system_error when none can be started.
+    explicit TBackgroundWriter(OutputFile& file);
+    // Lets the buffer in flight be written, then ends the thread.
+    ~TBackgroundWriter();
+    TBackgroundWriter(const TBackgroundWriter&) = delete;
+    TBackgroundWriter& operator=(const TBackgroundWriter&) = delete;
+
+    // Hands data over to be written and gives back an empty buffer in its place.
+    void Submit(std::string& data);
+    // Waits until everything handed over is written; raises the error of a failed write.
+    void Finish();
+
+private:
+    void Run();
+
+    OutputFile& file_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string inFlight_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::exception_ptr error_;
+    std::thread thread_;
+};
+
+}  // namespace kinshade
