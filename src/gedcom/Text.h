@@ -1,10 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace kinshade {
+
+// Whether a tag is the given one. The length is known when compiled, so the comparison becomes a
+// load or two instead of a library call: the passes compare every line's tag several times.
+template <size_t N>
+inline bool TagIs(std::string_view tag, const char (&name)[N]) {
+    return tag.size() == N - 1 && std::memcmp(tag.data(), name, N - 1) == 0;
+}
 
 // Whether every byte of text is ASCII (below 0x80).
 bool IsAscii(std::string_view text);

@@ -14,12 +14,12 @@ namespace kinshade {
 namespace {
 
 bool IsEventTag(std::string_view tag) {
-    return tag == "BIRT" || tag == "CHR" || tag == "DEAT" || tag == "BURI";
+    return TagIs(tag, "BIRT") || TagIs(tag, "CHR") || TagIs(tag, "DEAT") || TagIs(tag, "BURI");
 }
 
 // "DIV" is the divorce tag that files carry; "DIVO" is read as well.
 bool IsFamilyEventTag(std::string_view tag) {
-    return tag == "MARR" || tag == "DIV" || tag == "DIVO";
+    return TagIs(tag, "MARR") || TagIs(tag, "DIV") || TagIs(tag, "DIVO");
 }
 
 // What an individual record and its share of the families usually take in a file.
@@ -35,20 +35,24 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
 
 }  // namespace
 
-std::string ReformatName(std::string_view value) {
+void AppendReformattedName(std::string& out, std::string_view value) {
     // "Given /Surname/ rest": the given part must not be empty; the surname may be.
     size_t first = value.find('/');
-    if (first == std::string_view::npos || first == 0) {
-        return std::string(value);
-    }
-    size_t second = value.find('/', first + 1);
+    size_t second = first == std::string_view::npos || first == 0 ? std::string_view::npos
+                                                                  : value.find('/', first + 1);
     if (second == std::string_view::npos) {
-        return std::string(value);
+        out.append(value);
+        return;
     }
     std::string_view surname = value.substr(first + 1, second - first - 1);
-    std::string result(surname.empty() ? std::string_view(" ") : surname);
-    result += ", ";
-    result += value.substr(0, first);
+    out.append(surname.empty() ? std::string_view(" ") : surname);
+    out += ", ";
+    out.append(value.substr(0, first));
+}
+
+std::string ReformatName(std::string_view value) {
+    std::string result;
+    AppendReformattedName(result, value);
     return result;
 }
 
@@ -73,11 +77,11 @@ void TWizardState::AnalyseFile(bool familiesOnly) {
         }
         Advance(pass);
         while (pass.more) {
-            if (reader.Level() == 0 && reader.Tag() == "INDI" && !familiesOnly) {
+            if (reader.Level() == 0 && TagIs(reader.Tag(), "INDI") && !familiesOnly) {
                 DigestIndividual(pass);
-            } else if (reader.Level() == 0 && reader.Tag() == "FAM" && !familiesOnly) {
+            } else if (reader.Level() == 0 && TagIs(reader.Tag(), "FAM") && !familiesOnly) {
                 DigestFamily(pass);
-            } else if (reader.Level() == 0 && reader.Tag() == "FAM" && familiesOnly) {
+            } else if (reader.Level() == 0 && TagIs(reader.Tag(), "FAM") && familiesOnly) {
                 TestFamily(pass);
             } else {
                 Advance(pass);
@@ -99,7 +103,7 @@ void TWizardState::DigestIndividual(TPass& pass) {
     AllPersons.Prefetch(key);  // the append comes after the whole record
     std::string birthDate;
     std::string deathDate;
-    std::string name;
+    std::string nameValue;
     bool forcedLiving = false;
 
     Advance(pass);
@@ -109,28 +113,30 @@ void TWizardState::DigestIndividual(TPass& pass) {
             std::string event(tag);  // the reader moves on
             std::string date = FindEventDate(pass);
             if (!date.empty()) {
-                if (event == "BIRT" || (event == "CHR" && birthDate.empty())) {
+                if (TagIs(event, "BIRT") || (TagIs(event, "CHR") && birthDate.empty())) {
                     birthDate = std::move(date);
-                } else if (event == "DEAT" || (event == "BURI" && deathDate.empty())) {
+                } else if (TagIs(event, "DEAT") || (TagIs(event, "BURI") && deathDate.empty())) {
                     deathDate = std::move(date);
                 }
             }
             continue;
         }
-        if (tag == "NAME") {
-            name = ReformatName(reader.Value());
-        } else if (PruneOptions.UseNoteFlag && tag == "NOTE" &&
+        if (TagIs(tag, "NAME")) {
+            nameValue = reader.Value();
+        } else if (PruneOptions.UseNoteFlag && TagIs(tag, "NOTE") &&
                    reader.Value().compare(0, 6, "!ALIVE") == 0) {
             forcedLiving = true;
-        } else if (PruneOptions.UseInWebField && tag == "INWE" &&
+        } else if (PruneOptions.UseInWebField && TagIs(tag, "INWE") &&
                    reader.Value().find_first_of("nN") != std::string_view::npos) {
             forcedLiving = true;
         }
         Advance(pass);
     }
-    // Room for the label the name becomes at the end of the pass: "name (birth-death)".
-    name.reserve(name.size() + std::max<size_t>(birthDate.size(), kTypicalDateSize) +
+    // Made once with room for the label it becomes at the end of the pass: "name (birth-death)".
+    std::string name;
+    name.reserve(nameValue.size() + std::max<size_t>(birthDate.size(), kTypicalDateSize) +
                  deathDate.size() + kLabelPunctuation);
+    AppendReformattedName(name, nameValue);
     AllPersons.Emplace(std::move(key), std::move(birthDate), std::move(deathDate), std::move(name),
                        forcedLiving);
 }
@@ -140,7 +146,7 @@ std::string TWizardState::FindEventDate(TPass& pass) {
     std::string date;
     Advance(pass);
     while (pass.more && reader.Level() > 1) {
-        if (reader.Tag() == "DATE") {
+        if (TagIs(reader.Tag(), "DATE")) {
             // Exporters pad values; a padded date would not be read as a date at all.
             date = TrimTrailingBlanks(reader.Value());
         }
@@ -159,6 +165,7 @@ void TWizardState::DigestFamily(TPass& pass) {
     while (pass.more && reader.Level() > 0) {
         if (reader.Level() == 1 && IsSpouseLine(reader.Tag())) {
             spouses.push_back(StripChar('@', reader.Value()));
+            AllPersons.Prefetch(spouses.back());  // looked up once the date is known
         } else if (reader.Level() == 1 && IsFamilyEventTag(reader.Tag())) {
             date = FindEventDate(pass);
             continue;
@@ -227,7 +234,7 @@ void TWizardState::TestFamily(TPass& pass) {
 
     Advance(pass);
     while (pass.more && reader.Level() > 0) {
-        if (reader.Level() == 1 && (IsSpouseLine(reader.Tag()) || reader.Tag() == "CHIL")) {
+        if (reader.Level() == 1 && (IsSpouseLine(reader.Tag()) || TagIs(reader.Tag(), "CHIL"))) {
             std::string member = StripChar('@', reader.Value());
             if (!member.empty() && !LivingPersons.Contains(member)) {
                 ++outsiders;

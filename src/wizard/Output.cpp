@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gedcom/Error.h"
+#include "gedcom/Text.h"
 #include "gedcom/WriteGed.h"
 #include "wizard/Initials.h"
 #include "wizard/OutputNames.h"
@@ -98,15 +99,15 @@ void TWizardState::WritePruned(const std::string& tempPath, TPruneResult& result
         while (pass.more) {
             std::string_view tag = reader.Tag();
             if (PruneOptions.KeepLive) {
-                if (tag == "INDI") {
+                if (TagIs(tag, "INDI")) {
                     result.Masked += MaskIndiRecord(pass) ? 1 : 0;
-                } else if (tag == "FAM") {
+                } else if (TagIs(tag, "FAM")) {
                     MaskFamRecord(pass);
                 } else {
                     CopyRecord(pass);
                 }
-            } else if ((tag == "INDI" && LivingPersons.Contains(reader.XRef())) ||
-                       (tag == "FAM" && LivingFamilies.Contains(reader.XRef()))) {
+            } else if ((TagIs(tag, "INDI") && LivingPersons.Contains(reader.XRef())) ||
+                       (TagIs(tag, "FAM") && LivingFamilies.Contains(reader.XRef()))) {
                 SkipRecord(pass);
                 ++result.Removed;
             } else {
@@ -136,7 +137,7 @@ void TWizardState::CopyRecord(TPass& pass) {
     bool keepLive = PruneOptions.KeepLive;
     for (Advance(pass); pass.more && reader.Level() > 0; Advance(pass)) {
         // Only the pointer line itself goes; the lines below it are tested on their own.
-        if (!keepLive || reader.Tag() == "INDI") {
+        if (!keepLive || TagIs(reader.Tag(), "INDI")) {
             std::string target = StripChar('@', reader.Value());
             if (!target.empty() &&
                 (LivingPersons.Contains(target) || LivingFamilies.Contains(target))) {
@@ -157,7 +158,7 @@ bool TWizardState::MaskIndiRecord(TPass& pass) {
         std::string_view tag = reader.Tag();
         if (!living) {
             WriteCurrentLine(writer, reader, false);
-        } else if (tag == "NAME") {
+        } else if (TagIs(tag, "NAME")) {
             if (nameAs == 0) {
                 WriteCurrentLine(writer, reader, false);
             } else if (nameAs == 1) {
@@ -165,7 +166,8 @@ bool TWizardState::MaskIndiRecord(TPass& pass) {
             } else if (nameAs == 2) {
                 writer.WriteLine(reader.Level(), tag, kLivingName);
             }
-        } else if (reader.Level() == 1 && (tag == "SEX" || tag == "FAMS" || tag == "FAMC")) {
+        } else if (reader.Level() == 1 &&
+                   (TagIs(tag, "SEX") || TagIs(tag, "FAMS") || TagIs(tag, "FAMC"))) {
             WriteCurrentLine(writer, reader, false);
         }
     }
@@ -201,7 +203,8 @@ void TWizardState::MaskFamRecord(TPass& pass) {
     }
     for (size_t i = 0; i < count; ++i) {
         const TSaveRec& line = buffer[i];
-        if (!livingSpouse || (line.Level == 1 && (IsSpouseLine(line.Tag) || line.Tag == "CHIL"))) {
+        if (!livingSpouse ||
+            (line.Level == 1 && (IsSpouseLine(line.Tag) || TagIs(line.Tag, "CHIL")))) {
             writer.WriteLine(line.Level, line.Tag, line.Value);
         }
     }
@@ -212,10 +215,6 @@ void TWizardState::MaskFamRecord(TPass& pass) {
     if (count > kKeptFamilyLines) {
         std::vector<TSaveRec>().swap(buffer);
     }
-}
-
-bool TWizardState::IsSpouseLine(std::string_view tag) {
-    return tag == "HUSB" || tag == "WIFE";
 }
 
 }  // namespace kinshade

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gedcom/ReadGed.h"
+#include "gedcom/Text.h"
 #include "platform/FileSystem.h"
 #include "platform/HashedList.h"
 #include "wizard/PersData.h"
@@ -125,7 +126,9 @@ private:
     void MaskFamRecord(TPass& pass);
     void CopyRecord(TPass& pass);
     void SkipRecord(TPass& pass);
-    static bool IsSpouseLine(std::string_view tag);
+    static bool IsSpouseLine(std::string_view tag) {
+        return TagIs(tag, "HUSB") || TagIs(tag, "WIFE");
+    }
     // Writes the pruned text to tempPath; on any error the partial file is removed.
     void WritePruned(const std::string& tempPath, TPruneResult& result);
 
@@ -137,5 +140,7 @@ private:
 
 // "John /Smith/" gives "Smith, John "; a value that does not fit is returned unchanged.
 std::string ReformatName(std::string_view value);
+// The same, appended to out.
+void AppendReformattedName(std::string& out, std::string_view value);
 
 }  // namespace kinshade
