@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
-#include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -24,22 +23,22 @@ constexpr uint64_t kThreadedFromBuffers = 4;
 // How many filled batches the splitting thread may hold ready.
 constexpr size_t kBatchesAhead = 2;
 
-// A line as the splitter leaves it in a batch: offsets into the batch's buffer, small enough
-// to keep a batch in the cache. A line that does not fit this form is kept whole (wide).
-// Aligned so that a record is written in two 16-byte stores (the heap aligns this far).
+// A line as the splitter leaves it in a batch, in sixteen bytes: every byte of the records
+// crosses from one core to the other. The value follows the tag after one space and the
+// identifier comes shortly before it, so one offset places all three. A line that does not fit
+// this form is kept whole (wide).
 struct alignas(16) LineRecord {
-    uint32_t xrefOffset;
-    uint32_t xrefSize;
-    uint32_t tagOffset;
-    uint32_t tagSize;
-    uint32_t valueOffset;
+    uint32_t tagOffset;  // in the batch's buffer; for a wide line the index in Batch::wide
     uint32_t valueSize;
-    uint32_t lineDelta;  // physical line number minus the batch's first
     int16_t level;
-    uint16_t wide;  // 1: the fields are in Batch::wide[xrefOffset]
+    uint16_t lineStep;  // physical lines from the batch's line before (0 for its first)
+    uint8_t xrefBack;   // from the start of the identifier to the start of the tag
+    uint8_t xrefSize;
+    uint8_t tagSize;
+    uint8_t wide;
 };
 
-static_assert(sizeof(LineRecord) == 32);
+static_assert(sizeof(LineRecord) == 16);
 
 // The records of a batch. They are written once, in order, by the splitting thread and read
 // once by the caller's: writing them past the cache keeps the two cores from fighting over
@@ -57,10 +56,8 @@ public:
         }
         LineRecord* slot = &storage_[size_++];
 #if defined(__SSE2__)
-        const auto* from = reinterpret_cast<const __m128i*>(&record);
-        auto* to = reinterpret_cast<__m128i*>(slot);
-        _mm_stream_si128(to, _mm_loadu_si128(from));
-        _mm_stream_si128(to + 1, _mm_loadu_si128(from + 1));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(slot),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(&record)));
 #else
         *slot = record;
 #endif
@@ -257,28 +254,31 @@ private:
     }
 
     void Record(Batch& batch, size_t warningsBefore) {
+        long number = source_.LineNumber();
         if (batch.lines.empty()) {
-            batch.firstLine = source_.LineNumber();
+            batch.firstLine = number;
+            lastLine_ = number;
         }
-        const char* base = source_.BufferData();
-        auto offset = [base](std::string_view field) -> uint64_t {
-            return field.empty() ? 0 : static_cast<uint64_t>(field.data() - base);
-        };
-        uint64_t limit = std::numeric_limits<uint32_t>::max();
-        uint64_t delta = static_cast<uint64_t>(source_.LineNumber() - batch.firstLine);
+        uint64_t step = static_cast<uint64_t>(number - lastLine_);
+        lastLine_ = number;
         std::string_view xref = source_.XRef(), tag = source_.Tag(), value = source_.Value();
         size_t added = source_.WarningCount() - warningsBefore;
-        uint64_t end = std::max(
-            {offset(xref) + xref.size(), offset(tag) + tag.size(), offset(value) + value.size()});
-        bool wide = source_.Joined() || added != 0 || delta > limit || end > limit;
-        if (!wide) {
-            batch.lines.push_back(LineRecord{
-                static_cast<uint32_t>(offset(xref)), static_cast<uint32_t>(xref.size()),
-                static_cast<uint32_t>(offset(tag)), static_cast<uint32_t>(tag.size()),
-                static_cast<uint32_t>(offset(value)), static_cast<uint32_t>(value.size()),
-                static_cast<uint32_t>(delta), source_.Level(), 0});
-            source_.HoldViews(true);
-            return;
+        if (!source_.Joined() && added == 0 && step <= UINT16_MAX) {
+            const char* base = source_.BufferData();
+            auto tagOffset = static_cast<uint64_t>(tag.data() - base);
+            uint64_t xrefBack = xref.empty() ? 0 : static_cast<uint64_t>(tag.data() - xref.data());
+            bool fits = tag.size() <= UINT8_MAX && xref.size() <= UINT8_MAX &&
+                        xrefBack <= UINT8_MAX &&
+                        tagOffset + tag.size() + 1 + value.size() <= UINT32_MAX &&
+                        (value.empty() || value.data() == tag.data() + tag.size() + 1);
+            if (fits) {
+                batch.lines.push_back(LineRecord{
+                    static_cast<uint32_t>(tagOffset), static_cast<uint32_t>(value.size()),
+                    source_.Level(), static_cast<uint16_t>(step), static_cast<uint8_t>(xrefBack),
+                    static_cast<uint8_t>(xref.size()), static_cast<uint8_t>(tag.size()), 0});
+                source_.HoldViews(true);
+                return;
+            }
         }
         Batch::WideLine line;
         line.lineNumber = source_.LineNumber();
@@ -299,8 +299,8 @@ private:
             line.value = value;
             source_.HoldViews(true);
         }
-        batch.lines.push_back(LineRecord{static_cast<uint32_t>(batch.wide.size()), 0, 0, 0, 0, 0, 0,
-                                         source_.Level(), 1});
+        batch.lines.push_back(LineRecord{static_cast<uint32_t>(batch.wide.size()), 0,
+                                         source_.Level(), 0, 0, 0, 0, 1});
         batch.wide.push_back(line);
     }
 
@@ -309,6 +309,7 @@ private:
     bool retired_ = false;
     bool carry_ = false;
     size_t carryWarnings_ = 0;
+    long lastLine_ = 0;  // the line recorded last in the batch being filled
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -340,14 +341,16 @@ bool TReadGed::NextLine() {
     const LineRecord& line = batch_->lines[next_++];
     level_ = line.level;
     if (line.wide == 0) {
-        const char* base = batch_->buffer.data();
-        xref_ = std::string_view(base + line.xrefOffset, line.xrefSize);
-        tag_ = std::string_view(base + line.tagOffset, line.tagSize);
-        value_ = std::string_view(base + line.valueOffset, line.valueSize);
-        lineNumber_ = batch_->firstLine + static_cast<long>(line.lineDelta);
+        const char* tag = batch_->buffer.data() + line.tagOffset;
+        xref_ = line.xrefSize == 0 ? std::string_view()
+                                   : std::string_view(tag - line.xrefBack, line.xrefSize);
+        tag_ = std::string_view(tag, line.tagSize);
+        value_ = line.valueSize == 0 ? std::string_view()
+                                     : std::string_view(tag + line.tagSize + 1, line.valueSize);
+        lineNumber_ += line.lineStep;
         return true;
     }
-    const Batch::WideLine& wide = batch_->wide[line.xrefOffset];
+    const Batch::WideLine& wide = batch_->wide[line.tagOffset];
     xref_ = wide.xref;
     tag_ = wide.tag;
     value_ = wide.value;
@@ -373,6 +376,7 @@ bool TReadGed::NextBatch() {
     batch_ = producer_->Take();
     next_ = 0;
     warningsTaken_ = 0;
+    lineNumber_ = batch_->firstLine;
     bytesConsumed_ = batch_->bytesAtEnd;
     return true;
 }

@@ -57,6 +57,10 @@ TWriteGed::~TWriteGed() {
 }
 
 void TWriteGed::AppendLevel(int level) {
+    if (level >= 0 && level < 10) {
+        buffer_ += static_cast<char>('0' + level);  // nearly every line
+        return;
+    }
     fmt::format_int digits(level);
     buffer_.append(digits.data(), digits.size());
 }
@@ -114,6 +118,22 @@ void TWriteGed::WriteLine(int level, std::string_view tag, std::string_view valu
             "{}: a value with a line break on a line of level {} would need continuation lines "
             "above level {}",
             file_->Path(), level, kMaxLevel));
+    }
+    if (value.size() <= kWrapWidth && tag.size() + xref.size() < kFlushAt &&
+        value.find('\r') == std::string_view::npos) {
+        // The common line: short, one piece, no continuation.
+        AppendLevel(level);
+        buffer_ += ' ';
+        if (!xref.empty()) {
+            buffer_ += '@';
+            buffer_.append(xref);
+            buffer_ += "@ ";
+        }
+        buffer_.append(tag);
+        buffer_ += ' ';
+        buffer_.append(value);
+        EndLine();
+        return;
     }
     AppendLevel(level);
     buffer_ += ' ';
