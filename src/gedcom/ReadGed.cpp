@@ -50,16 +50,25 @@ public:
     void clear() { size_ = 0; }
     const LineRecord& operator[](size_t i) const { return storage_[i]; }
 
-    void push_back(const LineRecord& record) {
+    void push_back(uint32_t tagOffset, uint32_t valueSize, int16_t level, uint16_t lineStep,
+                   uint8_t xrefBack, uint8_t xrefSize, uint8_t tagSize, uint8_t wide) {
         if (size_ == storage_.size()) {
             storage_.resize(storage_.empty() ? 4096 : storage_.size() * 2);
         }
         LineRecord* slot = &storage_[size_++];
-#if defined(__SSE2__)
-        _mm_stream_si128(reinterpret_cast<__m128i*>(slot),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(&record)));
+#if defined(__SSE2__) && defined(__x86_64__)
+        // Two 8-byte words made in registers (the record's layout, little-endian): a record
+        // made in memory and loaded whole would stall on the store forwarding.
+        uint64_t low = tagOffset | uint64_t{valueSize} << 32;
+        uint64_t high = uint64_t{static_cast<uint16_t>(level)} | uint64_t{lineStep} << 16 |
+                        uint64_t{xrefBack} << 32 | uint64_t{xrefSize} << 40 |
+                        uint64_t{tagSize} << 48 | uint64_t{wide} << 56;
+        auto* words = reinterpret_cast<long long*>(slot);
+        _mm_stream_si64(words, static_cast<long long>(low));
+        _mm_stream_si64(words + 1, static_cast<long long>(high));
 #else
-        *slot = record;
+        *slot =
+            LineRecord{tagOffset, valueSize, level, lineStep, xrefBack, xrefSize, tagSize, wide};
 #endif
     }
 
@@ -272,10 +281,10 @@ private:
                         tagOffset + tag.size() + 1 + value.size() <= UINT32_MAX &&
                         (value.empty() || value.data() == tag.data() + tag.size() + 1);
             if (fits) {
-                batch.lines.push_back(LineRecord{
+                batch.lines.push_back(
                     static_cast<uint32_t>(tagOffset), static_cast<uint32_t>(value.size()),
                     source_.Level(), static_cast<uint16_t>(step), static_cast<uint8_t>(xrefBack),
-                    static_cast<uint8_t>(xref.size()), static_cast<uint8_t>(tag.size()), 0});
+                    static_cast<uint8_t>(xref.size()), static_cast<uint8_t>(tag.size()), 0);
                 source_.HoldViews(true);
                 return;
             }
@@ -299,8 +308,8 @@ private:
             line.value = value;
             source_.HoldViews(true);
         }
-        batch.lines.push_back(LineRecord{static_cast<uint32_t>(batch.wide.size()), 0,
-                                         source_.Level(), 0, 0, 0, 0, 1});
+        batch.lines.push_back(static_cast<uint32_t>(batch.wide.size()), 0, source_.Level(), 0, 0, 0,
+                              0, 1);
         batch.wide.push_back(line);
     }
 
