@@ -49,8 +49,12 @@ public:
 
     // Makes room in the index for keys distinct keys, so that appending them never regrows it.
     void Reserve(size_t keys) {
-        while ((keys + 1) * 2 > slots_.size()) {
-            Grow();
+        size_t size = slots_.empty() ? 16 : slots_.size();
+        while ((keys + 1) * 2 > size) {
+            size *= 2;
+        }
+        if (size > slots_.size()) {
+            Rehash(size);
         }
     }
 
@@ -174,9 +178,11 @@ protected:
     }
 
     // Doubles the index; appends stay O(1) on average.
-    void Grow() {
+    void Grow() { Rehash(slots_.empty() ? 16 : slots_.size() * 2); }
+
+    void Rehash(size_t size) {
         std::vector<Slot, LargeBlockAllocator<Slot>> old = std::move(slots_);
-        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{kEmpty, 0});
+        slots_.assign(size, Slot{kEmpty, 0});
         size_t mask = slots_.size() - 1;
         for (const Slot& moved : old) {
             if (moved.position == kEmpty) {

@@ -24,6 +24,7 @@ bool IsFamilyEventTag(std::string_view tag) {
 
 // What an individual record and its share of the families usually take in a file.
 constexpr uint64_t kBytesPerIndividual = 1024;
+constexpr uint64_t kMostReserved = uint64_t{1} << 20;
 // For the label: " (m/d " "-" ")", and a date as long as most are.
 constexpr size_t kLabelPunctuation = 8;
 constexpr size_t kTypicalDateSize = 11;
@@ -71,9 +72,11 @@ void TWizardState::AnalyseFile(bool familiesOnly) {
         TPass pass{reader};
         pass.busy = &busy;
         if (!familiesOnly) {
-            // Room for as many individuals as a file of this size usually holds: regrowing the
-            // index of a large file costs as much as filling it.
-            AllPersons.Reserve(static_cast<size_t>(reader.FileSize() / kBytesPerIndividual));
+            // Room for as many individuals as a file of this size usually holds (regrowing the
+            // index of a large file costs as much as filling it), within a cap, so that a large
+            // file of few individuals costs no memory for it.
+            AllPersons.Reserve(static_cast<size_t>(
+                std::min(reader.FileSize() / kBytesPerIndividual, kMostReserved)));
         }
         Advance(pass);
         while (pass.more) {

@@ -54,6 +54,28 @@ TEST(HashedList, InterleavedAppendsRemovalsAndLookupsStayConsistent) {
     EXPECT_EQ(live, list.Count());
 }
 
+// Past a reserved size and over several storage blocks: every key found at its position, and
+// entries never move (the wizard keeps references to keys while lists grow).
+TEST(HashedList, LargeReservedListsFindEveryKeyAndKeepEntriesInPlace) {
+    THashedStringList<void> list;
+    list.Reserve(50000);
+    list.Append(Key(0), nullptr);
+    const std::string* first = &list.Key(0);
+    const int count = 150000;
+    for (int i = 1; i < count; ++i) {
+        list.Prefetch(Key(i));
+        list.Append(Key(i), nullptr);
+        ASSERT_EQ(list.IndexOf(Key(i / 2)), i / 2);
+    }
+    list.Reserve(10);  // never shrinks
+    for (int i = 0; i < count; i += 997) {
+        EXPECT_EQ(list.IndexOf(Key(i)), i);
+        EXPECT_EQ(list.Key(static_cast<size_t>(i)), Key(i));
+    }
+    EXPECT_EQ(&list.Key(0), first);
+    EXPECT_FALSE(list.Contains(Key(count)));
+}
+
 TEST(HashedList, OwningListReleasesItsObjects) {
     struct Counted {
         int* alive;
@@ -68,6 +90,25 @@ TEST(HashedList, OwningListReleasesItsObjects) {
         list.Clear();
         EXPECT_EQ(alive, 0);
         list.Append("c", new Counted(&alive));
+    }
+    EXPECT_EQ(alive, 0);
+
+    // Objects made in the list's own storage, mixed with handed-in ones, across storage blocks.
+    {
+        TOwningHashedList<Counted> list;
+        for (int i = 0; i < 300000; ++i) {
+            if (i % 1000 == 0) {
+                list.Append(Key(i), new Counted(&alive));
+            } else {
+                list.Emplace(Key(i), &alive);
+            }
+        }
+        EXPECT_EQ(alive, 300000);
+        EXPECT_EQ(list.Find(Key(123456))->alive, &alive);
+        list.Clear();
+        EXPECT_EQ(alive, 0);
+        list.Emplace("again", &alive);
+        EXPECT_EQ(alive, 1);
     }
     EXPECT_EQ(alive, 0);
 }
