@@ -34,7 +34,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// One line head by the rules: level, spaces, optional @XREF@ and spaces, tag, one space, value.
+// One line head by the rules: level, spaces, optional @XREF@ and spaces, tag (not beginning
+// with "@"), one space, value.
 std::optional<ModelLine> ParseHead(std::string_view line) {
     size_t i = 0, n = line.size();
     while (i < n && (line[i] == ' ' || line[i] == '\t'))
@@ -66,7 +67,7 @@ std::optional<ModelLine> ParseHead(std::string_view line) {
             return std::nullopt;
         while (i < n && line[i] == ' ')
             ++i;
-        if (i == n)
+        if (i == n || line[i] == '@')
             return std::nullopt;
     }
     size_t space = line.find(' ', i);

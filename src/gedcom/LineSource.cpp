@@ -308,6 +308,11 @@ void TLineSource::ParseLine(std::string_view line, long lineNumber) {
         if (i == n) {
             Fail(lineNumber, line, "line without a tag");
         }
+        if (line[i] == '@') {
+            // Such a tag could never be written without the identifier before it: the line
+            // would read back as a broken identifier.
+            Fail(lineNumber, line, "tag beginning with \"@\"");
+        }
     }
     // Tags are short: a plain loop beats a library search here.
     size_t tagEnd = i;

@@ -159,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"EmptyXref", "0 @@ INDI\n",
                 "in.ged:1: empty cross-reference identifier: \"0 @@ INDI\""},
         BadCase{"NoSpaceAfterLevel", "0HEAD\n", "in.ged:1: no space after the level: \"0HEAD\""},
+        BadCase{"TagBeginningWithAt", "0 HEAD\n5 @I7@ @ x\n",
+                "in.ged:2: tag beginning with \"@\": \"5 @I7@ @ x\""},
         BadCase{
             "FirstLineWithoutLevel", "<html>\n0 HEAD\n",
             "in.ged:1: not a GEDCOM file: the first line does not begin with a level: \"<html>\""},
