@@ -153,7 +153,10 @@ public:
             return batch;
         }
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !ready_.empty(); });
+        changed_.wait(lock, [this] { return !ready_.empty() || failure_; });
+        if (ready_.empty()) {
+            std::rethrow_exception(failure_);
+        }
         std::unique_ptr<Batch> batch = std::move(ready_.front());
         ready_.pop_front();
         lock.unlock();
@@ -202,25 +205,34 @@ private:
     }
 
     void Run() {
-        for (;;) {
-            {
-                std::unique_lock lock(mutex_);
-                changed_.wait(lock, [this] { return stop_ || ready_.size() < kBatchesAhead; });
-                if (stop_) {
+        try {
+            for (;;) {
+                {
+                    std::unique_lock lock(mutex_);
+                    changed_.wait(lock, [this] { return stop_ || ready_.size() < kBatchesAhead; });
+                    if (stop_) {
+                        return;
+                    }
+                }
+                std::unique_ptr<Batch> batch = SpareBatch();
+                Fill(*batch);
+                bool last = batch->last;
+                {
+                    std::lock_guard lock(mutex_);
+                    ready_.push_back(std::move(batch));
+                }
+                changed_.notify_all();
+                if (last) {
                     return;
                 }
             }
-            std::unique_ptr<Batch> batch = SpareBatch();
-            Fill(*batch);
-            bool last = batch->last;
+        } catch (...) {
+            // No memory for a batch: the caller gets the error once the ready lines are read.
             {
                 std::lock_guard lock(mutex_);
-                ready_.push_back(std::move(batch));
+                failure_ = std::current_exception();
             }
             changed_.notify_all();
-            if (last) {
-                return;
-            }
         }
     }
 
@@ -326,6 +338,7 @@ private:
     std::vector<std::unique_ptr<Batch>> spareBatches_;
     std::vector<TLineSource::Buffer> spareBuffers_;
     bool stop_ = false;
+    std::exception_ptr failure_;  // the splitting thread ended without a last batch
     std::thread thread_;
 };
 
