@@ -40,10 +40,11 @@ using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
 
-#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers' own memory would count in the peak-memory checks.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kSanitized = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
