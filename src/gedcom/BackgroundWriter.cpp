@@ -15,12 +15,16 @@ TBackgroundWriter::~TBackgroundWriter() {
     thread_.join();
 }
 
-void TBackgroundWriter::Submit(std::string& data) {
-    std::unique_lock lock(mutex_);
+void TBackgroundWriter::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
     changed_.wait(lock, [this] { return !busy_; });
     if (error_) {
         std::rethrow_exception(error_);
     }
+}
+
+void TBackgroundWriter::Submit(std::string& data) {
+    std::unique_lock lock(mutex_);
+    WaitUntilIdle(lock);
     inFlight_.swap(data);
     data.clear();
     busy_ = true;
@@ -30,10 +34,7 @@ void TBackgroundWriter::Submit(std::string& data) {
 
 void TBackgroundWriter::Finish() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !busy_; });
-    if (error_) {
-        std::rethrow_exception(error_);
-    }
+    WaitUntilIdle(lock);
 }
 
 void TBackgroundWriter::Run() {

@@ -28,6 +28,8 @@ public:
     void Finish();
 
 private:
+    // Waits until no buffer is in flight; raises the error of a failed write.
+    void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
     void Run();
 
     OutputFile& file_;

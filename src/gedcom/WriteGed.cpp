@@ -119,22 +119,6 @@ void TWriteGed::WriteLine(int level, std::string_view tag, std::string_view valu
             "above level {}",
             file_->Path(), level, kMaxLevel));
     }
-    if (value.size() <= kWrapWidth && tag.size() + xref.size() < kFlushAt &&
-        value.find('\r') == std::string_view::npos) {
-        // The common line: short, one piece, no continuation.
-        AppendLevel(level);
-        buffer_ += ' ';
-        if (!xref.empty()) {
-            buffer_ += '@';
-            buffer_.append(xref);
-            buffer_ += "@ ";
-        }
-        buffer_.append(tag);
-        buffer_ += ' ';
-        buffer_.append(value);
-        EndLine();
-        return;
-    }
     AppendLevel(level);
     buffer_ += ' ';
     if (!xref.empty()) {
@@ -144,7 +128,9 @@ void TWriteGed::WriteLine(int level, std::string_view tag, std::string_view valu
     }
     AppendText(tag);
     buffer_ += ' ';
-    if (value.empty()) {
+    if (value.size() <= kWrapWidth && value.find('\r') == std::string_view::npos) {
+        // The common line: one short piece (or none), no continuation.
+        buffer_.append(value);
         EndLine();
         return;
     }
