@@ -35,7 +35,7 @@ void BM_WriteGed(benchmark::State& state) {
     const std::vector<Line>& lines = SampleLines();
     uint64_t bytes = 0;
     for (auto _ : state) {
-        TWriteGed writer("/dev/null", 0);
+        TWriteGed writer("/dev/null", ContinuationMode::NextLevel);
         for (const Line& line : lines) {
             writer.WriteLine(line.level, line.tag, line.value, line.xref);
         }
@@ -53,7 +53,7 @@ void BM_ReadAndWrite(benchmark::State& state) {
     const std::string& path = GeneratedFile(20000);
     for (auto _ : state) {
         TReadGed reader(path);
-        TWriteGed writer("/dev/null", 0);
+        TWriteGed writer("/dev/null", ContinuationMode::NextLevel);
         while (reader.NextLine()) {
             writer.WriteLine(reader.Level(), reader.Tag(), reader.Value(), reader.XRef());
         }

@@ -13,7 +13,7 @@
 
 #include "FuzzSupport.h"
 #include "gedcom/DateSortKey.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 
 namespace {
 

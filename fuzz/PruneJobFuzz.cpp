@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 #include "gedcom/ReadGed.h"
 #include "wizard/WizardState.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 #include "gedcom/ReadGed.h"
 
 namespace {

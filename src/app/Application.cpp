@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-#include "app/ErrorReport.h"
+#include "ui/ErrorReport.h"
 
 namespace kinshade {
 

@@ -9,17 +9,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/DisplayText.h"
-#include "app/ErrorReport.h"
-#include "app/Messages.h"
+#include "ui/DisplayText.h"
+#include "ui/ErrorReport.h"
+#include "ui/Messages.h"
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
 #include "pages/Layout.h"
 #include "pages/RowGrid.h"
-#include "platform/help/HelpContext.h"
-#include "platform/help/HelpSystem.h"
-#include "platform/help/Resources.h"
-#include "wizard/OutputNames.h"
+#include "ui/help/HelpContext.h"
+#include "ui/help/HelpSystem.h"
+#include "ui/help/Resources.h"
+#include "passes/OutputNames.h"
 
 namespace kinshade {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/BusyProgress.h"
-#include "app/Dialogs.h"
+#include "ui/BusyProgress.h"
+#include "ui/Dialogs.h"
 #include "wizard/WizardState.h"
 
 class QPushButton;

@@ -2,8 +2,8 @@
 
 #include "app/Application.h"
 #include "app/MainForm.h"
-#include "app/QtDialogs.h"
-#include "platform/help/Resources.h"
+#include "ui/QtDialogs.h"
+#include "ui/help/Resources.h"
 
 int main(int argc, char** argv) {
     kinshade::TApplication app(argc, argv);

@@ -4,7 +4,7 @@
 
 #include "cli/Cli.h"
 #include "cli/PruneOptionsArgs.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 
 namespace kinshade::cli {
 
@@ -17,14 +17,12 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
         TWizardState state;
         args->Analyse(state, console.err);
 
-        // The living list is the analysis' subsequence of all persons, in the same order.
+        // Marked by identifier, as the output pass decides: records that share an identifier
+        // (or have none) are all masked or removed together.
         const auto& living = state.LivingPersons;
-        size_t next = 0;
         std::string text;
         state.AllPersons.ForEach([&](const std::string& key, const TPersData* person) {
-            bool isLiving = next < living.Slots() && living.Object(next) == person;
-            next += isLiving ? 1 : 0;
-            text += isLiving ? 'L' : '-';
+            text += living.Contains(key) ? 'L' : '-';
             text += '\t';
             text += key;
             text += '\t';

@@ -1,8 +1,10 @@
 #include "cli/Cli.h"
 
 #include <CLI/CLI.hpp>
+#include <exception>
+#include <new>
 
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 
 namespace kinshade::cli {
 
@@ -30,7 +32,11 @@ int Run(int argc, const char* const* argv, Console console) {
     } catch (const CLI::ParseError& e) {
         app.exit(e, console.out, console.err);
         return kExitUsage;
-    } catch (const Error& e) {
+    } catch (const std::bad_alloc&) {
+        console.err << "kinshade-cli: out of memory\n";
+        return kExitError;
+    } catch (const std::exception& e) {
+        // Every failure ends with a message and exit code 1, never through terminate.
         console.err << "kinshade-cli: " << e.what() << '\n';
         return kExitError;
     }

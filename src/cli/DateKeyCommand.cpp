@@ -5,7 +5,7 @@
 
 #include "cli/Cli.h"
 #include "gedcom/DateSortKey.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 
 namespace kinshade::cli {
 

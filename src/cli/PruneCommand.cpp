@@ -6,7 +6,7 @@
 
 #include "cli/Cli.h"
 #include "cli/PruneOptionsArgs.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 
 namespace kinshade::cli {
 
@@ -73,9 +73,9 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
             console.err << state.AllPersons.Count() << " individuals, "
                         << state.LivingPersons.Count() << " living, ";
             if (args->remove) {
-                console.err << result.Removed << " records removed";
+                console.err << result.Counts.Removed << " records removed";
             } else {
-                console.err << result.Masked << " masked";
+                console.err << result.Counts.Masked << " masked";
             }
             console.err << "; written to " << result.OutputPath;
             if (!result.BackupPath.empty()) {

@@ -1,6 +1,7 @@
 #include "cli/PruneOptionsArgs.h"
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 
 #include <CLI/CLI.hpp>
@@ -36,15 +37,19 @@ void PruneOptionsArgs::AddTo(CLI::App& command) {
 
 TPruneOptions PruneOptionsArgs::Options() const {
     TPruneOptions result = options;
-    result.KeepLive = !remove;
-    result.NameAs = names == "initials" ? 1 : names == "living" ? 2 : 0;
+    result.KeepLive = remove ? LivingTreatment::Remove : LivingTreatment::Keep;
+    // The one place where the words become styles.
+    static const std::map<std::string, NameStyle> kStyles{{"asis", NameStyle::AsIs},
+                                                          {"initials", NameStyle::Initials},
+                                                          {"living", NameStyle::Living}};
+    result.NameAs = kStyles.at(names);
     return result;
 }
 
 void PruneOptionsArgs::Analyse(TWizardState& state, std::ostream& err) const {
     state.PruneOptions = Options();
-    state.InputFileName = file;
-    state.AnalyseFile(false);
+    state.ChooseInputFile(file);
+    state.AnalyseFile();
     PrintReadWarnings(state, err);
 }
 

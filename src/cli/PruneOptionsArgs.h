@@ -16,7 +16,7 @@ namespace kinshade::cli {
 // Their defaults are the program's own, not the saved settings, so that scripts are predictable.
 struct PruneOptionsArgs {
     TPruneOptions options;
-    std::string names = "asis";
+    std::string names = "asis";  // checked against the words of NameStyle
     bool remove = false;
     std::string file;
 

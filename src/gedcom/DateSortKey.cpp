@@ -8,8 +8,8 @@
 #include <fmt/format.h>
 #include <re2/re2.h>
 
-#include "gedcom/Error.h"
-#include "gedcom/Text.h"
+#include "platform/Error.h"
+#include "platform/Text.h"
 
 namespace kinshade {
 

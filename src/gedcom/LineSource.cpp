@@ -1,11 +1,6 @@
 #include "gedcom/LineSource.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -14,8 +9,8 @@
 
 #include <fmt/format.h>
 
-#include "gedcom/Error.h"
-#include "gedcom/Text.h"
+#include "platform/Error.h"
+#include "platform/Text.h"
 
 namespace kinshade {
 
@@ -46,42 +41,22 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-TLineSource::TLineSource(const std::string& fileName, size_t bufferSize)
-    : fileName_(fileName), startSize_(std::max<size_t>(bufferSize, 1)), buffer_(startSize_) {
-    fd_ = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-        throw Error(fmt::format("{}: cannot open the file: {}", fileName, SystemReason(errno)));
-    }
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
-        int err = errno;
-        ::close(fd_);
-        throw Error(fmt::format("{}: cannot read the file: {}", fileName, SystemReason(err)));
-    }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd_);
-        throw Error(fmt::format("{}: is a folder, not a GEDCOM file", fileName));
-    }
-    fileSize_ = S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+TLineSource::TLineSource(std::unique_ptr<InputSource> input, size_t bufferSize)
+    : input_(std::move(input)),
+      fileName_(input_->Name()),
+      startSize_(std::max<size_t>(bufferSize, 1)),
+      buffer_(startSize_) {
+    fileSize_ = input_->Size();
     if (fileSize_ != 0 && fileSize_ < buffer_.size()) {
         // A small file needs no large buffer (and no megabyte to clear on every pass).
         startSize_ = static_cast<size_t>(fileSize_) + 1;
         buffer_.resize(startSize_);
         buffer_.shrink_to_fit();
     }
-    try {
-        CheckEncoding();
-    } catch (...) {
-        ::close(fd_);
-        throw;
-    }
+    CheckEncoding();
 }
 
-TLineSource::~TLineSource() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
+TLineSource::~TLineSource() = default;
 
 void TLineSource::CheckEncoding() {
     while (!eof_ && end_ < 3) {
@@ -93,13 +68,13 @@ void TLineSource::CheckEncoding() {
                              (bytes[0] == 0xfe && bytes[1] == 0xff))) ||
                  (n >= 1 && bytes[0] == 0) || (n >= 2 && bytes[1] == 0);
     if (utf16) {
-        throw Error(fmt::format(
-            "{}: the file is in UTF-16 or is no text file; only UTF-8 and 8-bit GEDCOM files are "
-            "read (save it as UTF-8 first)",
-            fileName_));
+        throw Error(fileName_,
+                    "the file is in UTF-16 or is no text file; only UTF-8 and 8-bit GEDCOM files "
+                    "are read (save it as UTF-8 first)");
     }
     if (n >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf) {
         begin_ = 3;
+        byteOrderMark_ = true;
         bytesConsumed_ = 3;
     }
 }
@@ -130,22 +105,13 @@ void TLineSource::MakeRoom() {
 
 bool TLineSource::Fill() {
     MakeRoom();
-    for (;;) {
-        ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw Error(
-                fmt::format("{}: cannot read the file: {}", fileName_, SystemReason(errno)));
-        }
-        if (got == 0) {
-            eof_ = true;
-            return false;
-        }
-        end_ += static_cast<size_t>(got);
-        return true;
+    size_t got = input_->Read(buffer_.data() + end_, buffer_.size() - end_);
+    if (got == 0) {
+        eof_ = true;
+        return false;
     }
+    end_ += got;
+    return true;
 }
 
 size_t TLineSource::FindLineEnd(size_t from) const {
@@ -326,7 +292,7 @@ void TLineSource::ParseLine(std::string_view line, long lineNumber) {
 }
 
 void TLineSource::Fail(long lineNumber, std::string_view line, const std::string& what) const {
-    throw Error(fmt::format("{}:{}: {}: \"{}\"", fileName_, lineNumber, what,
+    throw Error(fileName_, lineNumber, fmt::format("{}: \"{}\"", what,
                             PrintableExcerpt(line, kExcerptLength)));
 }
 

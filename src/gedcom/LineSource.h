@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gedcom/ReadWarning.h"
+#include "platform/InputSource.h"
 
 namespace kinshade {
 
@@ -31,7 +33,7 @@ public:
         virtual void Retire(Buffer&& full) = 0;
     };
 
-    TLineSource(const std::string& fileName, size_t bufferSize);
+    TLineSource(std::unique_ptr<InputSource> input, size_t bufferSize);
     ~TLineSource();
     TLineSource(const TLineSource&) = delete;
     TLineSource& operator=(const TLineSource&) = delete;
@@ -51,6 +53,8 @@ public:
     bool Joined() const { return joined_; }
 
     const std::string& FileName() const { return fileName_; }
+    // Whether the input began with a UTF-8 byte-order mark (which is no part of any line).
+    bool ByteOrderMark() const { return byteOrderMark_; }
     uint64_t BytesRead() const { return bytesConsumed_; }
     uint64_t FileSize() const { return fileSize_; }
     size_t BufferSize() const { return buffer_.size(); }
@@ -73,13 +77,14 @@ private:
     [[noreturn]] void Fail(long lineNumber, std::string_view line, const std::string& what) const;
     void Warn(long lineNumber, std::string message);
 
+    std::unique_ptr<InputSource> input_;
     std::string fileName_;
-    int fd_ = -1;
     size_t startSize_;  // the buffer size to go back to after a longer line
     Buffer buffer_;
     size_t begin_ = 0;  // first unread byte in buffer_
     size_t end_ = 0;    // one past the last valid byte in buffer_
     bool eof_ = false;
+    bool byteOrderMark_ = false;
     size_t scanned_ = 0;  // bytes after begin_ known to hold no line end
     char swallow_ = 0;    // the second byte of a CR LF or LF CR pair still to be skipped
     long physicalLine_ = 0;

@@ -120,7 +120,8 @@ struct TReadGed::Batch {
 // Fills batches from a line source, on the caller's thread or on its own.
 class TReadGed::Producer : public TLineSource::BufferOwner {
 public:
-    Producer(const std::string& fileName, size_t bufferSize) : source_(fileName, bufferSize) {
+    Producer(std::unique_ptr<InputSource> input, size_t bufferSize)
+        : source_(std::move(input), bufferSize) {
         source_.SetBufferOwner(this);
     }
     ~Producer() override {
@@ -343,9 +344,13 @@ private:
 };
 
 TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/, size_t bufferSize)
-    : fileName_(fileName), producer_(std::make_unique<Producer>(fileName, bufferSize)) {
+    : TReadGed(OpenInputFile(fileName), bufferSize) {}
+
+TReadGed::TReadGed(std::unique_ptr<InputSource> input, size_t bufferSize)
+    : fileName_(input->Name()), producer_(std::make_unique<Producer>(std::move(input), bufferSize)) {
     const TLineSource& source = producer_->Source();
     fileSize_ = source.FileSize();
+    byteOrderMark_ = source.ByteOrderMark();
     bytesConsumed_ = source.BytesRead();
     if (fileSize_ / kThreadedFromBuffers > source.BufferSize()) {
         producer_->Start();

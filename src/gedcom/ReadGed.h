@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gedcom/ReadWarning.h"
+#include "platform/InputSource.h"
 
 namespace kinshade {
 
@@ -23,6 +24,8 @@ public:
     // buffer's starting size (it grows to hold a longer line); tests make it tiny to test refills.
     TReadGed(const std::string& fileName, bool readMode = true,
              size_t bufferSize = kDefaultBufferSize);
+    // Reads from any input: a file, or bytes in memory (tests, fuzz targets).
+    explicit TReadGed(std::unique_ptr<InputSource> input, size_t bufferSize = kDefaultBufferSize);
     ~TReadGed();
     TReadGed(const TReadGed&) = delete;
     TReadGed& operator=(const TReadGed&) = delete;
@@ -39,6 +42,8 @@ public:
     // Physical line number (from 1) where the current line starts.
     long LineNumber() const { return lineNumber_; }
     const std::string& FileName() const { return fileName_; }
+    // Whether the input began with a UTF-8 byte-order mark: an output in its place writes one too.
+    bool ByteOrderMark() const { return byteOrderMark_; }
 
     // The first warnings, in file order, and how many there were in all.
     static constexpr size_t kMaxKeptWarnings = kMaxKeptReadWarnings;
@@ -59,6 +64,7 @@ private:
 
     std::string fileName_;
     uint64_t fileSize_ = 0;
+    bool byteOrderMark_ = false;
     std::unique_ptr<Producer> producer_;
     std::unique_ptr<Batch> batch_;  // the lines being handed out
     size_t next_ = 0;               // index of the next line in batch_

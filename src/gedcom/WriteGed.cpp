@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "gedcom/BackgroundWriter.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 
 namespace kinshade {
 
@@ -19,7 +19,7 @@ bool IsAsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Where ContMode 1 cuts a piece that is longer than the wrap width: after the last space among the
+// Where the wrapped mode cuts a piece that is longer than the wrap width: after the last space among the
 // first 81 characters, else after the last character that is no ASCII letter or digit, else after
 // character 81, so that every cut shortens the text.
 size_t WrapBreak(std::string_view piece) {
@@ -38,10 +38,10 @@ size_t WrapBreak(std::string_view piece) {
 
 }  // namespace
 
-TWriteGed::TWriteGed(const std::string& fileName, int contMode)
+TWriteGed::TWriteGed(const std::string& fileName, ContinuationMode contMode)
     : TWriteGed(RealFileSystem().Create(fileName), contMode) {}
 
-TWriteGed::TWriteGed(std::unique_ptr<OutputFile> file, int contMode)
+TWriteGed::TWriteGed(std::unique_ptr<OutputFile> file, ContinuationMode contMode)
     : file_(std::move(file)), contMode_(contMode) {
     buffer_.reserve(kFlushAt + 4096);
 }
@@ -83,6 +83,10 @@ void TWriteGed::AppendText(std::string_view text) {
     written_ += text.size();
 }
 
+void TWriteGed::WriteBytes(std::string_view bytes) {
+    AppendText(bytes);
+}
+
 void TWriteGed::FlushFullBuffer() {
     if (!background_ && !noBackground_) {
         try {
@@ -113,11 +117,11 @@ void TWriteGed::FlushBuffer() {
 
 void TWriteGed::WriteLine(int level, std::string_view tag, std::string_view value,
                           std::string_view xref) {
-    if (contMode_ != 2 && level >= kMaxLevel && value.find('\r') != std::string_view::npos) {
-        throw Error(fmt::format(
-            "{}: a value with a line break on a line of level {} would need continuation lines "
-            "above level {}",
-            file_->Path(), level, kMaxLevel));
+    if (contMode_ != ContinuationMode::SameLevel && level >= kMaxLevel && value.find('\r') != std::string_view::npos) {
+        throw Error(file_->Path(),
+                    fmt::format("a value with a line break on a line of level {} would need "
+                                "continuation lines above level {}",
+                                level, kMaxLevel));
     }
     AppendLevel(level);
     buffer_ += ' ';
@@ -148,7 +152,7 @@ void TWriteGed::WriteLine(int level, std::string_view tag, std::string_view valu
 }
 
 void TWriteGed::WriteContinuation(int level, std::string_view text, bool wrapped) {
-    AppendLevel(contMode_ == 2 ? level : level + 1);
+    AppendLevel(contMode_ == ContinuationMode::SameLevel ? level : level + 1);
     buffer_ += " CONT ";
     AppendText(text);
     if (wrapped) {
@@ -158,7 +162,7 @@ void TWriteGed::WriteContinuation(int level, std::string_view text, bool wrapped
 }
 
 void TWriteGed::WriteValuePiece(int level, std::string_view piece, bool& first) {
-    if (contMode_ == 1) {
+    if (contMode_ == ContinuationMode::Wrapped) {
         while (piece.size() > kWrapWidth) {
             size_t cut = WrapBreak(piece);
             if (first) {

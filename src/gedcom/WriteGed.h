@@ -11,14 +11,20 @@ namespace kinshade {
 
 class TBackgroundWriter;
 
+// Where the continuation lines of a value with line breaks go.
+enum class ContinuationMode {
+    NextLevel = 0,  // one level below the line; long pieces are never cut
+    Wrapped = 1,    // as NextLevel, with long pieces wrapped after at most 81 characters, marked "+"
+    SameLevel = 2,  // at the line's own level
+};
+
 // Writes GEDCOM lines, CR LF terminated, bytes unchanged. Every CR inside a value becomes a
-// continuation line. ContMode 0: continuation lines one level down; 2: at the line's own level;
-// 1: as 0, with long pieces wrapped after at most 81 characters and marked with "+".
+// continuation line, placed as the continuation mode says.
 class TWriteGed {
 public:
     // Creates the file, or empties it when it exists.
-    TWriteGed(const std::string& fileName, int contMode);
-    TWriteGed(std::unique_ptr<OutputFile> file, int contMode);
+    TWriteGed(const std::string& fileName, ContinuationMode contMode);
+    TWriteGed(std::unique_ptr<OutputFile> file, ContinuationMode contMode);
     // Closes the file after writing out what is buffered; errors at this point cannot be
     // reported, so callers that care call Close first.
     ~TWriteGed();
@@ -27,6 +33,8 @@ public:
 
     void WriteLine(int level, std::string_view tag, std::string_view value,
                    std::string_view xref = {});
+    // Writes bytes as they stand, outside any line: a byte-order mark before the first line.
+    void WriteBytes(std::string_view bytes);
 
     // Writes out the buffer and flushes the file to the disk.
     void Sync();
@@ -50,7 +58,7 @@ private:
     // Declared after the file: it is gone before the file is.
     std::unique_ptr<TBackgroundWriter> background_;
     bool noBackground_ = false;
-    int contMode_;
+    ContinuationMode contMode_;
     std::string buffer_;
     uint64_t written_ = 0;
 };

@@ -12,14 +12,14 @@
 #include <charconv>
 #include <string_view>
 
-#include "app/DisplayText.h"
-#include "app/ErrorReport.h"
+#include "ui/DisplayText.h"
+#include "ui/ErrorReport.h"
 #include "app/MainForm.h"
-#include "app/Messages.h"
+#include "ui/Messages.h"
 #include "pages/Layout.h"
 #include "platform/IniFile.h"
-#include "platform/help/HelpContext.h"
-#include "wizard/OutputNames.h"
+#include "ui/help/HelpContext.h"
+#include "passes/OutputNames.h"
 
 namespace kinshade {
 

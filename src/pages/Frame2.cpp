@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/DisplayText.h"
+#include "ui/DisplayText.h"
 #include "app/MainForm.h"
-#include "app/Messages.h"
+#include "ui/Messages.h"
 #include "pages/Layout.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
-#include "platform/help/HelpContext.h"
+#include "ui/help/HelpContext.h"
 
 namespace kinshade {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <numeric>
 
-#include "app/DisplayText.h"
+#include "ui/DisplayText.h"
 
 namespace kinshade {
 

@@ -7,11 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <cstdio>
 
 #include <fmt/format.h>
 
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 
 namespace kinshade {
 
@@ -58,7 +59,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const char* what) const {
-        throw Error(fmt::format("{}: {}: {}", path_, what, SystemReason(errno)));
+        throw Error(path_, fmt::format("{}: {}", what, SystemReason(errno)));
     }
 
     std::string path_;
@@ -68,7 +69,7 @@ private:
 std::unique_ptr<OutputFile> OpenForWriting(const std::string& path, int flags) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
     if (fd < 0) {
-        throw Error(fmt::format("{}: cannot create the file: {}", path, SystemReason(errno)));
+        throw Error(path, "cannot create the file: " + SystemReason(errno));
     }
     return std::make_unique<PosixOutputFile>(path, fd);
 }
@@ -85,8 +86,7 @@ public:
 
     std::unique_ptr<OutputFile> CreateFresh(const std::string& path) override {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            throw Error(
-                fmt::format("{}: cannot remove the old file: {}", path, SystemReason(errno)));
+            throw Error(path, "cannot remove the old file: " + SystemReason(errno));
         }
         return OpenForWriting(path, O_CREAT | O_EXCL | O_NOFOLLOW);
     }
@@ -136,7 +136,8 @@ public:
         return ::rename(from.c_str(), to.c_str()) == 0;
     }
 
-    void SyncFolder(const std::string& folder) override {
+    void SyncFolderOf(const std::string& path) override {
+        std::string folder = std::filesystem::path(path).parent_path().string();
         int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) {
             ::fsync(fd);

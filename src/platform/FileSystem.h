@@ -37,8 +37,9 @@ public:
     virtual bool RenameNoReplace(const std::string& from, const std::string& to) = 0;
     // Renames from over to in one step, replacing to.
     virtual bool RenameReplace(const std::string& from, const std::string& to) = 0;
-    // Flushes a folder's entries (names created, renamed or removed) to the disk.
-    virtual void SyncFolder(const std::string& folder) = 0;
+    // Flushes the entries (names created, renamed or removed) of the folder that holds path to the
+    // disk. The folder is the one the system sees, whatever the name's other separators.
+    virtual void SyncFolderOf(const std::string& path) = 0;
 };
 
 // The real, POSIX file system.

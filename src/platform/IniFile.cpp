@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "gedcom/Error.h"
-#include "gedcom/Text.h"
+#include "platform/Error.h"
+#include "platform/Text.h"
 #include "platform/FileSystem.h"
 
 namespace kinshade {
@@ -165,7 +165,7 @@ void TIniFile::Save() const {
     if (!files.RenameReplace(temp, path_)) {
         int reason = errno;
         files.Remove(temp);
-        throw Error(fmt::format("{}: cannot write the settings: {}", path_, SystemReason(reason)));
+        throw Error(path_, "cannot write the settings: " + SystemReason(reason));
     }
 }
 

@@ -1,13 +1,11 @@
-// The wizard's options in the settings file: where it lives, reading at start, writing at close.
+#include "wizard/Settings.h"
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
-#include "gedcom/Text.h"
-#include "platform/IniFile.h"
-#include "wizard/OutputNames.h"
-#include "wizard/WizardState.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
 
 extern char** environ;
 
@@ -16,6 +14,9 @@ namespace kinshade {
 namespace {
 
 constexpr std::string_view kSection = "Settings";
+constexpr std::string_view kFolderSection = "StartFolder";
+constexpr std::string_view kFolderKey = "input";
+constexpr std::string_view kDefaultFolder = "C:\\brackwell";
 
 // The value of an environment variable whose name matches without regard to case.
 std::string EnvironmentValue(std::string_view name) {
@@ -30,9 +31,13 @@ std::string EnvironmentValue(std::string_view name) {
     return {};
 }
 
+int32_t StoredFlag(bool on) {
+    return on ? 1 : 0;
+}
+
 }  // namespace
 
-std::string TWizardState::SettingsFolder() {
+std::string TSettings::Folder() {
     std::string base = EnvironmentValue("appdata");
     if (base.empty()) {
         const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -46,38 +51,58 @@ std::string TWizardState::SettingsFolder() {
     return base + "/Brackwell";
 }
 
-std::string TWizardState::SettingsPath(const std::string& programFile) {
-    return SettingsFolder() + "/" + ChangeFileExt(FileNamePart(programFile), ".INI");
+std::string TSettings::PathFor(const std::string& programFile) {
+    return Folder() + "/" + ChangeFileExt(FileNamePart(programFile), ".INI");
 }
 
-void TWizardState::OpenSettings(const std::string& programFile) {
+void TSettings::Open(const std::string& programFile) {
     // Only the last level is created; a failure shows later as defaults and a failed save.
-    ::mkdir(SettingsFolder().c_str(), 0755);
-    SettingsFile = std::make_unique<TIniFile>(SettingsPath(programFile));
+    ::mkdir(Folder().c_str(), 0755);
+    SettingsFile = std::make_unique<TIniFile>(PathFor(programFile));
+}
+
+TPruneOptions TSettings::ReadOptions() const {
+    TPruneOptions o;
+    if (!SettingsFile) {
+        return o;
+    }
     const TIniFile& ini = *SettingsFile;
-    TPruneOptions& o = PruneOptions;
-    o.NameAs = ini.ReadInteger(kSection, "NameAs", 0);
+    o.NameAs = static_cast<NameStyle>(ini.ReadInteger(kSection, "NameAs", 0));
     o.StartDate = ini.ReadString(kSection, "StartDate", "1917");
     o.FamilyDate = ini.ReadString(kSection, "FamilyDate", "1937");
     o.NoDateLive = ini.ReadInteger(kSection, "NoDateLive", 0) == 1;
-    o.KeepLive = ini.ReadInteger(kSection, "KeepLive", 1) == 1;
+    o.KeepLive = ini.ReadInteger(kSection, "KeepLive", 1) == 1 ? LivingTreatment::Keep
+                                                               : LivingTreatment::Remove;
     o.UseNoteFlag = ini.ReadInteger(kSection, "UseNoteFlag", 0) == 1;
     o.UseInWebField = ini.ReadInteger(kSection, "UseInWebField", 0) == 1;
+    return o;
 }
 
-void TWizardState::SaveSettings() {
+void TSettings::SaveOptions(const TPruneOptions& o) {
     if (!SettingsFile) {
         return;
     }
     TIniFile& ini = *SettingsFile;
-    const TPruneOptions& o = PruneOptions;
     ini.WriteString(kSection, "StartDate", o.StartDate);
     ini.WriteString(kSection, "FamilyDate", o.FamilyDate);
-    ini.WriteInteger(kSection, "NoDateLive", o.NoDateLive ? 1 : 0);
-    ini.WriteInteger(kSection, "KeepLive", o.KeepLive ? 1 : 0);
-    ini.WriteInteger(kSection, "NameAs", o.NameAs);
-    ini.WriteInteger(kSection, "UseNoteFlag", o.UseNoteFlag ? 1 : 0);
-    ini.WriteInteger(kSection, "UseInWebField", o.UseInWebField ? 1 : 0);
+    ini.WriteInteger(kSection, "NoDateLive", StoredFlag(o.NoDateLive));
+    ini.WriteInteger(kSection, "KeepLive", StoredFlag(o.KeepsLiving()));
+    ini.WriteInteger(kSection, "NameAs", static_cast<int32_t>(o.NameAs));
+    ini.WriteInteger(kSection, "UseNoteFlag", StoredFlag(o.UseNoteFlag));
+    ini.WriteInteger(kSection, "UseInWebField", StoredFlag(o.UseInWebField));
+}
+
+std::string TSettings::StartFolder() const {
+    if (!SettingsFile) {
+        return std::string(kDefaultFolder);
+    }
+    return SettingsFile->ReadString(kFolderSection, kFolderKey, kDefaultFolder);
+}
+
+void TSettings::SetStartFolder(const std::string& folder) {
+    if (SettingsFile) {
+        SettingsFile->WriteString(kFolderSection, kFolderKey, folder);
+    }
 }
 
 }  // namespace kinshade

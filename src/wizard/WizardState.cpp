@@ -1,20 +1,25 @@
 #include "wizard/WizardState.h"
 
-#include "gedcom/DateSortKey.h"
-#include "gedcom/WriteGed.h"
-#include "platform/IniFile.h"
+#include "gedcom/ReadGed.h"
+#include "passes/AnalysisPass.h"
+#include "passes/FamilyPass.h"
+#include "passes/OutputPass.h"
 
 namespace kinshade {
-
-namespace {
-// How many lines a pass reads between two progress reports.
-constexpr uint64_t kLinesPerReport = 1 << 16;
-}  // namespace
 
 TWizardState::TWizardState(FileSystem& fileSystem) : fileSystem_(fileSystem) {}
 
 TWizardState::~TWizardState() {
     ReleaseLists();
+}
+
+void TWizardState::OpenSettings(const std::string& programFile) {
+    Settings.Open(programFile);
+    PruneOptions = Settings.ReadOptions();
+}
+
+void TWizardState::SaveSettings() {
+    Settings.SaveOptions(PruneOptions);
 }
 
 void TWizardState::InitLists() {
@@ -39,31 +44,62 @@ void TWizardState::EmptyPersons() {
     AllPersons.Clear();
 }
 
-std::string TWizardState::StripChar(char ch, std::string_view text) {
-    if (text.find(ch) == std::string_view::npos) {
-        return {};
-    }
-    std::string result;
-    result.reserve(text.size());
-    for (char c : text) {
-        if (c != ch) {
-            result += c;
-        }
-    }
-    return result;
+void TWizardState::ChooseInputFile(const std::string& path) {
+    InputFileName = path;
+    outputNames_ = OutputNamesFor(path, fileSystem_);
 }
 
-TLivingRules TWizardState::LivingRules() const {
-    return TLivingRules{PruneOptions.NoDateLive, DateSortKey(PruneOptions.StartDate),
-                        DateSortKey(PruneOptions.FamilyDate)};
+const TOutputNames& TWizardState::OutputNames() {
+    // A name set without choosing it (a test, a script) gets its names here, once.
+    if (outputNames_.Input != InputFileName) {
+        outputNames_ = OutputNamesFor(InputFileName, fileSystem_);
+    }
+    return outputNames_;
 }
 
-void TWizardState::Advance(TPass& pass) {
-    pass.more = pass.reader.NextLine();
-    if (pass.busy != nullptr && ++pass.linesSinceReport >= kLinesPerReport) {
-        pass.linesSinceReport = 0;
-        pass.busy->Advance(pass.reader.BytesRead());
+void TWizardState::AnalyseFile() {
+    EmptyPersons();
+    readWarnings_.clear();
+    readWarningCount_ = 0;
+    TReadGed input(InputFileName);
+    AnalysisPass(PruneOptions, Progress).Run(input, AllPersons, LivingPersons);
+    readWarnings_ = input.Warnings();
+    readWarningCount_ = input.WarningCount();
+}
+
+void TWizardState::FindLivingFamilies() {
+    LivingFamilies.Clear();
+    TReadGed input(InputFileName);
+    FamilyPass(Progress).Run(input, LivingPersons, LivingFamilies);
+}
+
+WritePrunedText TWizardState::OutputPassOver(TReadGed& input) {
+    return [this, &input](TWriteGed& output) {
+        return OutputPass(PruneOptions, LivingPersons, LivingFamilies, Progress).Run(input, output);
+    };
+}
+
+TPruneResult TWizardState::WritePrunedFile() {
+    const TOutputNames& names = OutputNames();
+    if (PruneOptions.KeepsLiving()) {
+        // No list left over from an earlier pass, maybe over another file, may drop lines.
+        LivingFamilies.Clear();
+    } else {
+        FindLivingFamilies();
     }
+    TReadGed input(names.Input);
+    return ReplaceInPlace(fileSystem_, names, OutputPassOver(input));
+}
+
+TPruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool overwrite) {
+    CheckOutputTarget(fileSystem_, InputFileName, outputPath, overwrite);
+    if (PruneOptions.KeepsLiving()) {
+        LivingFamilies.Clear();
+    } else {
+        FindLivingFamilies();
+    }
+    TReadGed input(InputFileName);
+    return WriteBeside(fileSystem_, InputFileName, outputPath, overwrite, OutputPassOver(input));
 }
 
 }  // namespace kinshade

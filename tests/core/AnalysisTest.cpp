@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 #include "wizard/WizardState.h"
 
 namespace kinshade {

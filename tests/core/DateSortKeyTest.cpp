@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gedcom/DateSortKey.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 
 namespace kinshade {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "gedcom/Error.h"
-#include "wizard/Initials.h"
-#include "wizard/OutputNames.h"
+#include "platform/Error.h"
+#include "passes/Initials.h"
+#include "passes/OutputNames.h"
 #include "wizard/WizardState.h"
 
 namespace kinshade {

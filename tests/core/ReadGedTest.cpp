@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/TestSupport.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 #include "gedcom/ReadGed.h"
-#include "gedcom/Text.h"
+#include "platform/Text.h"
 
 namespace kinshade {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 #include "platform/IniFile.h"
 #include "wizard/WizardState.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/TestSupport.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 #include "gedcom/WriteGed.h"
 
 namespace kinshade {
@@ -35,7 +35,7 @@ TEST_P(WriteLineTable, WritesTheLines) {
     TempDir dir;
     std::string path = dir.File("out.ged");
     {
-        TWriteGed writer(path, c.contMode);
+        TWriteGed writer(path, static_cast<ContinuationMode>(c.contMode));
         writer.WriteLine(c.level, c.tag, c.value, c.xref);
         writer.Close();
     }
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WriteGed, ContinuationAboveTheHighestLevelIsAnError) {
     TempDir dir;
-    TWriteGed writer(dir.File("out.ged"), 0);
+    TWriteGed writer(dir.File("out.ged"), ContinuationMode::NextLevel);
     EXPECT_THROW(writer.WriteLine(32767, "NOTE", "a\rb"), Error);
     writer.WriteLine(32767, "NOTE", "ab");
     writer.Close();
@@ -112,7 +112,7 @@ TEST(WriteGed, CreatingInAMissingFolderNamesTheFile) {
     TempDir dir;
     std::string path = dir.File("missing/out.ged");
     try {
-        TWriteGed writer(path, 0);
+        TWriteGed writer(path, ContinuationMode::NextLevel);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
@@ -124,7 +124,7 @@ TEST(WriteGed, ManyLinesArriveWholeAfterClose) {
     std::string path = dir.File("out.ged");
     std::string expected;
     {
-        TWriteGed writer(path, 0);
+        TWriteGed writer(path, ContinuationMode::NextLevel);
         for (int i = 0; i < 200000; ++i) {
             writer.WriteLine(1, "NOTE", "line " + std::to_string(i));
             expected += "1 NOTE line " + std::to_string(i) + "\r\n";
@@ -170,7 +170,7 @@ private:
 TEST(WriteGed, BuffersWrittenAlongsideArriveInOrderBeforeTheSync) {
     FileRecord file;
     std::string expected;
-    TWriteGed writer(std::make_unique<RecordingFile>(file, 0), 0);
+    TWriteGed writer(std::make_unique<RecordingFile>(file, 0), ContinuationMode::NextLevel);
     auto lines = [&](int from, int to) {
         for (int i = from; i < to; ++i) {
             writer.WriteLine(1, "NOTE", "line " + std::to_string(i));
@@ -192,7 +192,7 @@ TEST(WriteGed, BuffersWrittenAlongsideArriveInOrderBeforeTheSync) {
 
 TEST(WriteGed, AFailedWriteAlongsideIsRaisedAndEndsTheWriting) {
     FileRecord file;
-    TWriteGed writer(std::make_unique<RecordingFile>(file, 2), 0);
+    TWriteGed writer(std::make_unique<RecordingFile>(file, 2), ContinuationMode::NextLevel);
     std::string message;
     try {
         for (int i = 0; i < 1000000; ++i) {

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/BusyProgress.h"
-#include "app/QtDialogs.h"
-#include "platform/help/HelpContext.h"
+#include "ui/BusyProgress.h"
+#include "ui/QtDialogs.h"
+#include "ui/help/HelpContext.h"
 
 using namespace kinshade;
 

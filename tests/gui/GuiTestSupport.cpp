@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "core/TestSupport.h"
-#include "gedcom/Error.h"
+#include "platform/Error.h"
 #include "pages/Frame1.h"
 
 namespace kinshade::test {

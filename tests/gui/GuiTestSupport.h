@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "app/MainForm.h"
 
 namespace kinshade::test {

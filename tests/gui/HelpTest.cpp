@@ -9,8 +9,8 @@
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
 #include "pages/RowGrid.h"
-#include "platform/help/HelpContext.h"
-#include "platform/help/HelpSystem.h"
+#include "ui/help/HelpContext.h"
+#include "ui/help/HelpSystem.h"
 
 using namespace kinshade;
 using namespace kinshade::test;

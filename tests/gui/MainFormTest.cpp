@@ -9,14 +9,14 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "app/DisplayText.h"
+#include "ui/DisplayText.h"
 #include "core/TestSupport.h"
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
 #include "pages/Layout.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
-#include "platform/help/HelpSystem.h"
+#include "ui/help/HelpSystem.h"
 
 using namespace kinshade;
 using namespace kinshade::test;

@@ -14,9 +14,9 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "app/DisplayText.h"
-#include "app/FileOpenDialog.h"
-#include "app/Messages.h"
+#include "ui/DisplayText.h"
+#include "ui/FileOpenDialog.h"
+#include "ui/Messages.h"
 #include "core/TestSupport.h"
 #include "pages/Frame1.h"
 

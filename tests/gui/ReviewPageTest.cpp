@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "app/DisplayText.h"
+#include "ui/DisplayText.h"
 #include "core/TestSupport.h"
 #include "pages/Frame2.h"
 #include "pages/RowGrid.h"

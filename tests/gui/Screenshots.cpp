@@ -11,8 +11,8 @@
 #include "GuiTestSupport.h"
 #include "core/TestSupport.h"
 #include "pages/Frame1.h"
-#include "platform/help/Resources.h"
-#include "wizard/OutputNames.h"
+#include "ui/help/Resources.h"
+#include "passes/OutputNames.h"
 
 using namespace kinshade;
 

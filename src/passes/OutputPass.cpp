@@ -1,0 +1,156 @@
+#include "passes/OutputPass.h"
+
+#include "passes/AnalysisPass.h"
+#include "passes/Initials.h"
+#include "passes/PassCursor.h"
+#include "platform/Text.h"
+
+namespace kinshade {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLivingName = "Living - details withheld";
+constexpr std::string_view kLivingPersonNote = "Living Person - details withheld";
+constexpr std::string_view kLivingSpouseNote = "Living Spouse(s) - details withheld";
+constexpr size_t kKeptFamilyLines = 4096;
+
+void WriteCurrentLine(TWriteGed& output, const TReadGed& reader, bool withXRef) {
+    output.WriteLine(reader.Level(), reader.Tag(), reader.Value(),
+                     withXRef ? reader.XRef() : std::string_view());
+}
+
+}  // namespace
+
+TOutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
+    TOutputCounts counts;
+    if (input.ByteOrderMark()) {
+        output.WriteBytes(kByteOrderMark);
+    }
+    TPassCursor cursor(input, progress_, "Writing");
+    const bool keep = options_.KeepsLiving();
+    cursor.Advance();
+    while (cursor.More()) {
+        std::string_view tag = input.Tag();
+        if (keep) {
+            if (TagIs(tag, "INDI")) {
+                counts.Masked += MaskIndiRecord(cursor, output) ? 1 : 0;
+            } else if (TagIs(tag, "FAM")) {
+                MaskFamRecord(cursor, output);
+            } else {
+                CopyRecord(cursor, output);
+            }
+        } else if ((TagIs(tag, "INDI") && livingPersons_.Contains(input.XRef())) ||
+                   (TagIs(tag, "FAM") && livingFamilies_.Contains(input.XRef()))) {
+            SkipRecord(cursor);
+            ++counts.Removed;
+        } else {
+            CopyRecord(cursor, output);
+        }
+    }
+    return counts;
+}
+
+void OutputPass::SkipRecord(TPassCursor& cursor) {
+    do {
+        cursor.Advance();
+    } while (cursor.InRecord());
+}
+
+bool OutputPass::IsLivingTarget(std::string_view value) const {
+    std::string target = StripChar('@', value);
+    if (target.empty()) {
+        return false;
+    }
+    // With the living kept no family is removed, so no pointer to one is dropped.
+    return livingPersons_.Contains(target) ||
+           (!options_.KeepsLiving() && livingFamilies_.Contains(target));
+}
+
+void OutputPass::CopyRecord(TPassCursor& cursor, TWriteGed& output) {
+    const TReadGed& reader = cursor.Reader();
+    WriteCurrentLine(output, reader, true);
+    const bool keep = options_.KeepsLiving();
+    for (cursor.Advance(); cursor.InRecord(); cursor.Advance()) {
+        // Only the pointer line itself goes; the lines below it are tested on their own.
+        if ((!keep || TagIs(reader.Tag(), "INDI")) && IsLivingTarget(reader.Value())) {
+            continue;
+        }
+        WriteCurrentLine(output, reader, true);
+    }
+}
+
+bool OutputPass::MaskIndiRecord(TPassCursor& cursor, TWriteGed& output) {
+    const TReadGed& reader = cursor.Reader();
+    WriteCurrentLine(output, reader, true);
+    const bool living = livingPersons_.Contains(reader.XRef());
+    const NameStyle nameAs = options_.NameAs;
+    for (cursor.Advance(); cursor.InRecord(); cursor.Advance()) {
+        std::string_view tag = reader.Tag();
+        if (!living) {
+            WriteCurrentLine(output, reader, false);
+        } else if (TagIs(tag, "NAME")) {
+            switch (nameAs) {
+                case NameStyle::AsIs:
+                    WriteCurrentLine(output, reader, false);
+                    break;
+                case NameStyle::Initials:
+                    output.WriteLine(reader.Level(), tag, Initials(reader.Value()));
+                    break;
+                case NameStyle::Living:
+                    output.WriteLine(reader.Level(), tag, kLivingName);
+                    break;
+                default:
+                    break;  // a style the settings file should not hold: no name at all
+            }
+        } else if (reader.Level() == 1 &&
+                   (TagIs(tag, "SEX") || TagIs(tag, "FAMS") || TagIs(tag, "FAMC"))) {
+            WriteCurrentLine(output, reader, false);
+        }
+    }
+    if (living && nameAs != NameStyle::Living) {
+        output.WriteLine(1, "NOTE", kLivingPersonNote);
+    }
+    return living;
+}
+
+void OutputPass::MaskFamRecord(TPassCursor& cursor, TWriteGed& output) {
+    const TReadGed& reader = cursor.Reader();
+    WriteCurrentLine(output, reader, true);
+    // The buffer's records are reused from family to family, so their text needs no new memory.
+    std::vector<TSaveRec>& buffer = familyLines_;
+    size_t count = 0;
+    bool livingSpouse = false;
+    for (cursor.Advance(); cursor.InRecord(); cursor.Advance()) {
+        if (count == buffer.size()) {
+            buffer.emplace_back(reader.Level(), std::string(reader.Tag()),
+                                std::string(reader.Value()));
+        } else {
+            buffer[count].Level = reader.Level();
+            buffer[count].Tag.assign(reader.Tag());
+            buffer[count].Value.assign(reader.Value());
+        }
+        ++count;
+        if (!livingSpouse && reader.Level() == 1 && IsSpouseTag(reader.Tag())) {
+            // A value without "@" is no pointer, even to a record stored without identifier.
+            std::string spouse = StripChar('@', reader.Value());
+            livingSpouse = !spouse.empty() && livingPersons_.Contains(spouse);
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const TSaveRec& line = buffer[i];
+        if (!livingSpouse ||
+            (line.Level == 1 && (IsSpouseTag(line.Tag) || TagIs(line.Tag, "CHIL")))) {
+            output.WriteLine(line.Level, line.Tag, line.Value);
+        }
+    }
+    if (livingSpouse) {
+        output.WriteLine(1, "NOTE", kLivingSpouseNote);
+    }
+    // A family of enormous size gives its memory back rather than keeping it for the pass.
+    if (count > kKeptFamilyLines) {
+        std::vector<TSaveRec>().swap(buffer);
+    }
+}
+
+}  // namespace kinshade

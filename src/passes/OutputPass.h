@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "gedcom/ReadGed.h"
+#include "gedcom/WriteGed.h"
+#include "passes/PersonLists.h"
+#include "passes/Progress.h"
+#include "passes/PruneOptions.h"
+#include "passes/SaveRec.h"
+
+namespace kinshade {
+
+class TPassCursor;
+
+// What the output pass did.
+struct TOutputCounts {
+    size_t Removed = 0;  // records removed (living people removed)
+    size_t Masked = 0;   // individual records masked (living people kept)
+};
+
+// The output pass: every record of the input becomes its pruned lines. Living individuals are
+// masked or removed with every pointer to them, as the options say.
+class OutputPass {
+public:
+    // livingFamilies is read only when the living are removed.
+    OutputPass(const TPruneOptions& options, const TLivingList& livingPersons,
+               const TFamilyList& livingFamilies, ProgressObserver* progress)
+        : options_(options),
+          livingPersons_(livingPersons),
+          livingFamilies_(livingFamilies),
+          progress_(progress) {}
+
+    // Writes the pruned lines of the whole input; a byte-order mark of the input is written too.
+    TOutputCounts Run(TReadGed& input, TWriteGed& output);
+
+private:
+    // True when the individual was living (and so masked).
+    bool MaskIndiRecord(TPassCursor& cursor, TWriteGed& output);
+    void MaskFamRecord(TPassCursor& cursor, TWriteGed& output);
+    void CopyRecord(TPassCursor& cursor, TWriteGed& output);
+    static void SkipRecord(TPassCursor& cursor);
+    bool IsLivingTarget(std::string_view value) const;
+
+    const TPruneOptions& options_;
+    const TLivingList& livingPersons_;
+    const TFamilyList& livingFamilies_;
+    ProgressObserver* progress_;
+    std::vector<TSaveRec> familyLines_;  // the lines of the family being masked, reused
+};
+
+}  // namespace kinshade

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kinshade {
+
+// How the names of living people are written when their records stay in the output. The values
+// are those of the settings file; a value outside them (a hand-edited file) drops the names.
+enum class NameStyle : int32_t {
+    AsIs = 0,      // unchanged
+    Initials = 1,  // initials only
+    Living = 2,    // "Living - details withheld"
+};
+
+// What becomes of the records of living people.
+enum class LivingTreatment {
+    Remove,  // removed, with every pointer to them and the families made only of them
+    Keep,    // kept, with their details masked
+};
+
+// The options that steer the analysis and the output.
+struct TPruneOptions {
+    NameStyle NameAs = NameStyle::AsIs;
+    LivingTreatment KeepLive = LivingTreatment::Keep;
+    bool NoDateLive = false;
+    bool UseNoteFlag = false;
+    bool UseInWebField = false;
+    std::string StartDate = "1917";
+    std::string FamilyDate = "1937";
+
+    bool KeepsLiving() const { return KeepLive == LivingTreatment::Keep; }
+};
+
+}  // namespace kinshade

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <exception>
+
+#include "ui/Dialogs.h"
+#include "ui/DisplayText.h"
+
+namespace kinshade {
+
+// Runs the work of an event handler. A failure ends the work and its message goes to the
+// application's error report; the caller goes on as after any handler. False when it failed.
+template <class Work>
+bool RunReportingErrors(Dialogs& dialogs, Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        dialogs.ReportError(DisplayText(error.what()));
+        return false;
+    }
+}
+
+}  // namespace kinshade

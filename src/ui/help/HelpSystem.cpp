@@ -1,0 +1,101 @@
+#include "ui/help/HelpSystem.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "ui/help/HelpContext.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/Resources.h"
+
+namespace kinshade {
+
+namespace {
+
+struct Topic {
+    int context;
+    const char* page;
+};
+
+constexpr Topic kTopics[] = {
+    {20, "wizard.html"},      {30, "options.html"},
+    {40, "review.html"},      {100, "living-entry-not-found.html"},
+    {120, "old-backup.html"}, {140, "rename-warning.html"},
+};
+
+QUrl HelpPage(const char* name) {
+    return QUrl(QStringLiteral("qrc:/help/") + QString::fromLatin1(name));
+}
+
+}  // namespace
+
+THelpSystem::~THelpSystem() {
+    CloseAll();
+}
+
+QUrl THelpSystem::ContentsPage() {
+    return HelpPage("index.html");
+}
+
+QUrl THelpSystem::TopicPage(int context) {
+    for (const Topic& topic : kTopics) {
+        if (topic.context == context) {
+            return HelpPage(topic.page);
+        }
+    }
+    return ContentsPage();
+}
+
+void THelpSystem::ShowContents() {
+    Show(ContentsPage());
+}
+
+void THelpSystem::ShowTopic(int context) {
+    Show(TopicPage(context));
+}
+
+void THelpSystem::Show(const QUrl& page) {
+    RegisterResources();
+    if (window_ == nullptr) {
+        window_ = new THelpWindow;
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window_->ShowPage(page);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void THelpSystem::CloseAll() {
+    if (window_ != nullptr) {
+        window_->close();
+        delete window_;
+    }
+}
+
+THelpHook::THelpHook(THelpSystem& help) : help_(help) {
+    qApp->installEventFilter(this);
+}
+
+THelpHook::~THelpHook() {
+    qApp->removeEventFilter(this);
+    help_.CloseAll();
+}
+
+bool THelpHook::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) {
+        return false;
+    }
+    int context = FindHelpContext(static_cast<QWidget*>(watched));
+    if (context == 0) {
+        return false;
+    }
+    help_.ShowTopic(context);
+    return true;
+}
+
+}  // namespace kinshade

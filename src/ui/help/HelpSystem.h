@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include "ui/help/HelpWindow.h"
+
+namespace kinshade {
+
+// The program's help: the bundled pages, shown in one help window.
+class THelpSystem {
+public:
+    THelpSystem() = default;
+    ~THelpSystem();
+    THelpSystem(const THelpSystem&) = delete;
+    THelpSystem& operator=(const THelpSystem&) = delete;
+
+    static QUrl ContentsPage();
+    // The page of a help context number; the contents page for a number without a page.
+    static QUrl TopicPage(int context);
+
+    // Shows the contents page, or a topic, in the help window and brings it to the front.
+    void ShowContents();
+    void ShowTopic(int context);
+    // Closes the help window, if one is open.
+    void CloseAll();
+
+    // The open help window, or nullptr.
+    THelpWindow* Window() const { return window_; }
+
+private:
+    void Show(const QUrl& page);
+
+    QPointer<THelpWindow> window_;
+};
+
+// Answers F1 anywhere in the application with the help topic of the focused control (see
+// FindHelpContext) while it exists; releasing it closes the help windows.
+class THelpHook : public QObject {
+    Q_OBJECT
+public:
+    explicit THelpHook(THelpSystem& help);
+    ~THelpHook() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    THelpSystem& help_;
+};
+
+}  // namespace kinshade

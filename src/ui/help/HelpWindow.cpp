@@ -1,0 +1,58 @@
+#include "ui/help/HelpWindow.h"
+
+#include <QHBoxLayout>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/help/HelpSystem.h"
+
+namespace kinshade {
+
+THelpWindow::THelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      browser_(new QTextBrowser(this)),
+      contentsBut_(new QToolButton(this)),
+      backBut_(new QToolButton(this)),
+      forwardBut_(new QToolButton(this)) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Kinshade Help"));
+    resize(680, 600);
+
+    contentsBut_->setText(QStringLiteral("&Contents"));
+    backBut_->setText(QStringLiteral("&Back"));
+    forwardBut_->setText(QStringLiteral("&Forward"));
+    backBut_->setEnabled(false);
+    forwardBut_->setEnabled(false);
+    // Pages link to each other inside the program; links to the web open in the browser.
+    browser_->setOpenExternalLinks(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contentsBut_);
+    buttons->addWidget(backBut_);
+    buttons->addWidget(forwardBut_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    connect(contentsBut_, &QToolButton::clicked, this,
+            [this] { ShowPage(THelpSystem::ContentsPage()); });
+    connect(backBut_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forwardBut_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, backBut_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forwardBut_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        setWindowTitle(QStringLiteral("Kinshade Help - ") + browser_->documentTitle());
+    });
+}
+
+void THelpWindow::ShowPage(const QUrl& page) {
+    browser_->setSource(page);
+}
+
+QUrl THelpWindow::CurrentPage() const {
+    return browser_->source();
+}
+
+}  // namespace kinshade
