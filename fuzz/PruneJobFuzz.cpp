@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "platform/Error.h"
 #include "gedcom/ReadGed.h"
+#include "platform/Error.h"
 #include "wizard/WizardState.h"
 
 namespace {
@@ -70,7 +70,8 @@ void RunOutputPass(kinshade::TWizardState& state, std::string_view input, const 
     std::string temporary = (folder / "family.tmp").string();
     kinshade::fuzz::WriteScratchFile((folder.filename() / "family.ged").string(), input);
     state.InputFileName = path;
-    state.PruneOptions.KeepLive = keepLive;
+    state.PruneOptions.KeepLive =
+        keepLive ? kinshade::LivingTreatment::Keep : kinshade::LivingTreatment::Remove;
     std::string mode = keepLive ? "keep" : "remove";
     try {
         kinshade::TPruneResult result = state.WritePrunedFile();
@@ -106,13 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string original = kinshade::fuzz::WriteScratchFile("original.ged", input);
 
     kinshade::TWizardState state;
-    state.PruneOptions.NameAs = 1;
+    state.PruneOptions.NameAs = kinshade::NameStyle::Initials;
     state.PruneOptions.NoDateLive = (hash & 1) != 0;
     state.PruneOptions.UseNoteFlag = (hash & 2) != 0;
     state.PruneOptions.UseInWebField = (hash & 4) != 0;
     state.InputFileName = original;
     try {
-        state.AnalyseFile(false);
+        state.AnalyseFile();
     } catch (const kinshade::Error&) {
         return 0;  // a rejected input: the output pass is never reached
     }

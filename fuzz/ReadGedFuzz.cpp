@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "platform/Error.h"
 #include "gedcom/ReadGed.h"
+#include "platform/Error.h"
+#include "platform/InputSource.h"
 
 namespace {
 
@@ -135,12 +136,11 @@ uint32_t Hash(std::string_view bytes) {
     return h;
 }
 
-void CheckReader(const std::string& path, std::string_view bytes, const Model& model,
-                 size_t bufferSize) {
+void CheckReader(std::string_view bytes, const Model& model, size_t bufferSize) {
     std::string context = "buffer " + std::to_string(bufferSize);
     std::optional<kinshade::TReadGed> reader;
     try {
-        reader.emplace(path, true, bufferSize);
+        reader.emplace(kinshade::MemoryInput("input.ged", std::string(bytes)), bufferSize);
     } catch (const kinshade::Error&) {
         FUZZ_CHECK(model.refusedAtOpen, context + ": refused at open");
         return;
@@ -175,14 +175,13 @@ void CheckReader(const std::string& path, std::string_view bytes, const Model& m
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    std::string path = kinshade::fuzz::WriteScratchFile("input.ged", bytes);
     Model model = BuildModel(bytes);
     // A buffer larger than the file, as the default one is for every input of the fuzzer (the
     // default size itself would cost a megabyte of page faults per run).
-    CheckReader(path, bytes, model, std::min(kinshade::TReadGed::kDefaultBufferSize, size + 1));
+    CheckReader(bytes, model, std::min(kinshade::TReadGed::kDefaultBufferSize, size + 1));
     // A tiny buffer puts refills, a CR LF pair split across two reads and a growing buffer at
     // every place in the input; larger inputs get a larger one to keep the fuzzer fast.
     uint32_t hash = Hash(bytes);
-    CheckReader(path, bytes, model, size < 4096 ? 1 + hash % 40 : 64 + hash % 4096);
+    CheckReader(bytes, model, size < 4096 ? 1 + hash % 40 : 64 + hash % 4096);
     return 0;
 }

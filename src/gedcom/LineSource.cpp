@@ -292,8 +292,8 @@ void TLineSource::ParseLine(std::string_view line, long lineNumber) {
 }
 
 void TLineSource::Fail(long lineNumber, std::string_view line, const std::string& what) const {
-    throw Error(fileName_, lineNumber, fmt::format("{}: \"{}\"", what,
-                            PrintableExcerpt(line, kExcerptLength)));
+    throw Error(fileName_, lineNumber,
+                fmt::format("{}: \"{}\"", what, PrintableExcerpt(line, kExcerptLength)));
 }
 
 void TLineSource::Warn(long lineNumber, std::string message) {

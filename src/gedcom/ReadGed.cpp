@@ -347,7 +347,8 @@ TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/, size_t buffer
     : TReadGed(OpenInputFile(fileName), bufferSize) {}
 
 TReadGed::TReadGed(std::unique_ptr<InputSource> input, size_t bufferSize)
-    : fileName_(input->Name()), producer_(std::make_unique<Producer>(std::move(input), bufferSize)) {
+    : fileName_(input->Name()),
+      producer_(std::make_unique<Producer>(std::move(input), bufferSize)) {
     const TLineSource& source = producer_->Source();
     fileSize_ = source.FileSize();
     byteOrderMark_ = source.ByteOrderMark();

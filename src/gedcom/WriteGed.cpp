@@ -19,9 +19,9 @@ bool IsAsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Where the wrapped mode cuts a piece that is longer than the wrap width: after the last space among the
-// first 81 characters, else after the last character that is no ASCII letter or digit, else after
-// character 81, so that every cut shortens the text.
+// Where the wrapped mode cuts a piece that is longer than the wrap width: after the last space
+// among the first 81 characters, else after the last character that is no ASCII letter or digit,
+// else after character 81, so that every cut shortens the text.
 size_t WrapBreak(std::string_view piece) {
     std::string_view head = piece.substr(0, kWrapWidth);
     size_t space = head.find_last_of(' ');
@@ -117,7 +117,8 @@ void TWriteGed::FlushBuffer() {
 
 void TWriteGed::WriteLine(int level, std::string_view tag, std::string_view value,
                           std::string_view xref) {
-    if (contMode_ != ContinuationMode::SameLevel && level >= kMaxLevel && value.find('\r') != std::string_view::npos) {
+    if (contMode_ != ContinuationMode::SameLevel && level >= kMaxLevel &&
+        value.find('\r') != std::string_view::npos) {
         throw Error(file_->Path(),
                     fmt::format("a value with a line break on a line of level {} would need "
                                 "continuation lines above level {}",

@@ -14,7 +14,7 @@ class TBackgroundWriter;
 // Where the continuation lines of a value with line breaks go.
 enum class ContinuationMode {
     NextLevel = 0,  // one level below the line; long pieces are never cut
-    Wrapped = 1,    // as NextLevel, with long pieces wrapped after at most 81 characters, marked "+"
+    Wrapped = 1,  // as NextLevel, with long pieces wrapped after at most 81 characters, marked "+"
     SameLevel = 2,  // at the line's own level
 };
 

@@ -224,8 +224,8 @@ void AnalysisPass::BuildLivingList(const std::string& fileName, TPersonList& all
         try {
             living = person->IsLiving(rules);
         } catch (const Error& e) {
-            throw Error(fileName, fmt::format("individual {}: {}", PrintableExcerpt(key, 40),
-                                              e.Message()));
+            throw Error(fileName,
+                        fmt::format("individual {}: {}", PrintableExcerpt(key, 40), e.Message()));
         }
         if (living) {
             livingPersons.Append(key, person);

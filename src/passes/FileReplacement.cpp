@@ -16,8 +16,8 @@ std::string RenameWarning(const std::string& from, const std::string& to) {
 // The output must be whole on the disk before it may take any name.
 TOutputCounts WriteTemporary(FileSystem& files, const std::string& tempPath,
                              const WritePrunedText& write) {
-    auto output = std::make_unique<TWriteGed>(files.CreateFresh(tempPath),
-                                              ContinuationMode::NextLevel);
+    auto output =
+        std::make_unique<TWriteGed>(files.CreateFresh(tempPath), ContinuationMode::NextLevel);
     try {
         TOutputCounts counts = write(*output);
         output->Sync();
@@ -70,8 +70,8 @@ TPruneResult WriteBeside(FileSystem& files, const std::string& input, const std:
     std::string temp = TempNameFor(output, input, files);
     TPruneResult result;
     result.Counts = WriteTemporary(files, temp, write);
-    bool renamed = overwrite ? files.RenameReplace(temp, output)
-                             : files.RenameNoReplace(temp, output);
+    bool renamed =
+        overwrite ? files.RenameReplace(temp, output) : files.RenameNoReplace(temp, output);
     files.SyncFolderOf(output);
     if (!renamed) {
         result.RenameWarning = RenameWarning(temp, output);

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "platform/Error.h"
-#include "platform/Text.h"
 #include "platform/FileSystem.h"
+#include "platform/Text.h"
 
 namespace kinshade {
 

@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "gedcom/ReadGed.h"
+#include "passes/AnalysisPass.h"
+#include "passes/FamilyPass.h"
 #include "platform/Error.h"
+#include "platform/InputSource.h"
+#include "support/TestSupport.h"
 #include "wizard/WizardState.h"
 
 namespace kinshade {
@@ -15,20 +19,25 @@ using test::CrLf;
 using test::TempDir;
 using test::WriteFile;
 
-// A state whose input file holds the given lines.
+// The passes over an input held in memory.
 class Analysis {
 public:
-    explicit Analysis(const Lines& lines, TPruneOptions options = {}) {
-        state.InputFileName = dir.File("family.ged");
-        state.PruneOptions = std::move(options);
-        WriteFile(state.InputFileName, CrLf(lines));
-    }
+    explicit Analysis(const Lines& lines, TPruneOptions options = {})
+        : bytes(CrLf(lines)), options(std::move(options)) {}
     Analysis& Run() {
-        state.AnalyseFile(false);
+        living.Clear();
+        all.Clear();
+        TReadGed input(MemoryInput("family.ged", bytes));
+        AnalysisPass(options, nullptr).Run(input, all, living);
         return *this;
     }
+    void FindFamilies() {
+        families.Clear();
+        TReadGed input(MemoryInput("family.ged", bytes));
+        FamilyPass(nullptr).Run(input, living, families);
+    }
     const TPersData& Person(const std::string& key) const {
-        const TPersData* person = state.AllPersons.Find(key);
+        const TPersData* person = all.Find(key);
         EXPECT_NE(person, nullptr) << key;
         static const TPersData none("", "", "", false);
         return person != nullptr ? *person : none;
@@ -36,17 +45,20 @@ public:
     // The keys of LivingPersons, in order, joined by commas.
     std::string Living() const {
         std::string keys;
-        state.LivingPersons.ForEach([&](const std::string& key, TPersData*) { keys += key + ","; });
+        living.ForEach([&](const std::string& key, TPersData*) { keys += key + ","; });
         return keys;
     }
     std::string Families() const {
         std::string keys;
-        state.LivingFamilies.ForEach([&](const std::string& key, void*) { keys += key + ","; });
+        families.ForEach([&](const std::string& key, void*) { keys += key + ","; });
         return keys;
     }
 
-    TempDir dir;
-    TWizardState state;
+    std::string bytes;
+    TPruneOptions options;
+    TPersonList all;
+    TLivingList living;
+    TFamilyList families;
 };
 
 TEST(Analysis, DigestTakesDatesNamesAndMarkersByTheirRules) {
@@ -120,7 +132,7 @@ TEST(Analysis, MarkersCountOnlyWithTheirOptionAndOutsideEvents) {
 TEST(Analysis, OnlyLevelZeroIndiHeadersStartADigest) {
     Analysis a({"0 @I1@ indi", "1 @I2@ INDI", "0 @I3@ INDI", "1 NAME Last /Record/"});
     a.Run();
-    EXPECT_EQ(a.state.AllPersons.Count(), 1u) << "the record at the end without trailer counts";
+    EXPECT_EQ(a.all.Count(), 1u) << "the record at the end without trailer counts";
     EXPECT_EQ(a.Person("I3").Name, "Record, Last ");
 }
 
@@ -150,7 +162,7 @@ TEST(LivingTest, DecidesByDeathMarkersAndThresholdKeys) {
     for (const Case& c : cases) {
         TPersData p(c.birth, c.death, "", c.forced);
         p.FamilyEventDate = c.family;
-        TLivingRules rules{c.noDateLive, "19170000=", "19370000="};
+        TLivingRules rules{c.noDateLive, "1917", "1937"};
         EXPECT_EQ(p.IsLiving(rules), c.living) << c.birth << "|" << c.family << "|" << c.death;
     }
 }
@@ -212,8 +224,12 @@ TEST(Analysis, BadDayEndsThePassWithWhereAndASafeExcerpt) {
     const Case cases[] = {
         {{"0 @I1@ INDI", "1 BIRT", "2 DATE 99999999999 JAN 1901 AND \x1b]0;x\x07\x1b[2J 1991"},
          "family.ged: individual I1: "},
+        {{"0 @I1@ INDI", "1 BIRT", "2 DATE 1880", "0 @F1@ FAM", "1 HUSB @I1@", "1 MARR",
+          "2 DATE 99999999999 JAN 1901"},
+         "family.ged:4: "},
+        // Handed over without a comparison, the date is keyed by the living test's last step.
         {{"0 @I1@ INDI", "0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", "2 DATE 99999999999 JAN 1901"},
-         "family.ged:2: "},
+         "family.ged: individual I1: "},
     };
     for (const Case& c : cases) {
         Analysis a(c.lines);
@@ -229,19 +245,44 @@ TEST(Analysis, BadDayEndsThePassWithWhereAndASafeExcerpt) {
     }
 }
 
+TEST(Analysis, DatesNoRuleComparesAreNeverKeyed) {
+    const std::string bad = "2 DATE 99999999999 JAN 1960";
+    // Spouses read after the family; a spouse whose death decides; a birth that decides before
+    // the family date is compared; thresholds no individual reaches.
+    Analysis later({"0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", bad, "0 @I1@ INDI"});
+    Analysis dead(
+        {"0 @I1@ INDI", "1 DEAT", "2 DATE 1950", "0 @F1@ FAM", "1 WIFE @I1@", "1 DIV", bad});
+    Analysis born({"0 @I1@ INDI", "1 BIRT", "2 DATE 1990", "0 @I2@ INDI", "1 BIRT",
+                   "2 DATE 99999999999 JAN 1960", "1 DEAT", "2 DATE 2000"});
+    TPruneOptions noThresholds;
+    noThresholds.StartDate = "99999999999 JAN 1917";
+    noThresholds.FamilyDate = "99999999999 JAN 1937";
+    Analysis forced({"0 @I1@ INDI", "1 NOTE !ALIVE", "1 BIRT", "2 DATE 1800"}, noThresholds);
+    forced.options.UseNoteFlag = true;
+    for (Analysis* a : {&later, &dead, &born, &forced}) {
+        EXPECT_NO_THROW(a->Run()) << a->bytes;
+    }
+    EXPECT_EQ(dead.Person("I1").Name, " (m/d 99999999999 JAN 1960-1950)");
+    EXPECT_EQ(born.Living(), "I1,");
+    EXPECT_EQ(forced.Living(), "I1,");
+}
+
 TEST(Analysis, ViewsAreToldBeforeTheDigestsGo) {
-    Analysis a({"0 @I1@ INDI", "1 BIRT", "2 DATE 1950"});
-    a.Run();
+    TempDir dir;
+    TWizardState state;
+    state.ChooseInputFile(dir.File("family.ged"));
+    WriteFile(state.InputFileName, CrLf({"0 @I1@ INDI", "1 BIRT", "2 DATE 1950"}));
+    state.AnalyseFile();
     int told = 0;
-    a.state.BeforePersonsReleased = [&] {
+    state.BeforePersonsReleased = [&] {
         ++told;
-        EXPECT_EQ(a.state.AllPersons.Count(), told == 1 ? 1u : 0u);
+        EXPECT_EQ(state.AllPersons.Count(), told == 1 ? 1u : 0u);
     };
-    WriteFile(a.state.InputFileName, "garbage\r\n");
-    EXPECT_THROW(a.Run(), Error);
+    WriteFile(state.InputFileName, "garbage\r\n");
+    EXPECT_THROW(state.AnalyseFile(), Error);
     EXPECT_EQ(told, 1);
-    EXPECT_EQ(a.state.AllPersons.Count(), 0u);
-    EXPECT_EQ(a.state.LivingPersons.Count(), 0u);
+    EXPECT_EQ(state.AllPersons.Count(), 0u);
+    EXPECT_EQ(state.LivingPersons.Count(), 0u);
 }
 
 TEST(LivingFamilies, AcceptFamiliesWithoutMembersOutsideTheLivingList) {
@@ -251,16 +292,16 @@ TEST(LivingFamilies, AcceptFamiliesWithoutMembersOutsideTheLivingList) {
                 "1 HUSB @I1@",   "1 WIFE",        "2 NOTE @I4@", "0 @F4@ FAM",    "1 HUSB @I1@",
                 "1 CHIL @I4@",   "0 @F5@ FAM",    "1 WIFE @I2@", "1 CHIL @I9@",   "0 @F6@ FAM",
                 "1 WIFE @I2@"},
-               TPruneOptions{0, true, false, true, false, "1917", "1937"});
+               TPruneOptions{.UseNoteFlag = true});
     a.Run();
     EXPECT_EQ(a.Living(), "I1,I2,I3,");
-    a.state.AnalyseFile(true);
+    a.FindFamilies();
     EXPECT_EQ(a.Families(), "F1,F2,F3,F6,");
 
-    a.state.LivingPersons.RemoveFirst("I2");
-    a.state.AnalyseFile(true);
+    a.living.RemoveFirst("I2");
+    a.FindFamilies();
     EXPECT_EQ(a.Families(), "F2,F3,") << "the list is rebuilt from the moved living list";
-    EXPECT_EQ(a.state.AllPersons.Count(), 4u) << "the family pass digests nobody";
+    EXPECT_EQ(a.all.Count(), 4u) << "the family pass digests nobody";
 }
 
 TEST(Names, ReformatAndStripCharTables) {
@@ -275,7 +316,7 @@ TEST(Names, ReformatAndStripCharTables) {
     const std::pair<const char*, const char*> strips[] = {
         {"@I12@", "I12"}, {"I12", ""}, {"see @I1@", "see I1"}, {"@@", ""}};
     for (auto [value, expected] : strips) {
-        EXPECT_EQ(TWizardState::StripChar('@', value), expected) << value;
+        EXPECT_EQ(StripChar('@', value), expected) << value;
     }
 }
 

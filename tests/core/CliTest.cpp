@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
 #include "cli/Cli.h"
+#include "support/TestSupport.h"
 
 namespace kinshade {
 namespace {
@@ -157,6 +157,21 @@ TEST(Cli, PruneToSeparateOutput) {
     Outcome exists = RunCli({"prune", "--output", out.c_str(), file.c_str()});
     EXPECT_EQ(exists.code, 1);
     EXPECT_EQ(RunCli({"prune", "--force", "--output", out.c_str(), file.c_str()}).code, 0);
+}
+
+TEST(Cli, AnalyseMarksEveryRecordTheOutputWillMaskOrRemove) {
+    // Two records share I1 and two have no identifier: the output pass treats each pair alike,
+    // so the listing must too.
+    TempDir dir;
+    std::string file = dir.File("twins.ged");
+    WriteFile(file, CrLf({"0 @I1@ INDI", "1 BIRT", "2 DATE 1950", "0 @I1@ INDI", "1 BIRT",
+                          "2 DATE 1850", "0 INDI", "1 BIRT", "2 DATE 1960", "0 INDI", "0 TRLR"}));
+    Outcome listing = RunCli({"analyse", file.c_str()});
+    EXPECT_EQ(listing.code, 0);
+    EXPECT_EQ(listing.out, "L\tI1\t (1950-)\nL\tI1\t (1850-)\nL\t\t (1960-)\nL\t\t\n");
+
+    ASSERT_EQ(RunCli({"prune", "--remove", file.c_str()}).code, 0);
+    EXPECT_EQ(ReadFile(file), CrLf({"0 TRLR "}));
 }
 
 }  // namespace

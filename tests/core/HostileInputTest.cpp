@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/TestSupport.h"
+#include "support/TestSupport.h"
 
 extern char** environ;
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
-#include "platform/Error.h"
 #include "passes/Initials.h"
 #include "passes/OutputNames.h"
+#include "platform/Error.h"
+#include "platform/Paths.h"
+#include "support/FakeFileSystem.h"
+#include "support/TestSupport.h"
 #include "wizard/WizardState.h"
 
 namespace kinshade {
@@ -36,84 +38,17 @@ std::string Written(const Lines& lines) {
     return CrLf(out);
 }
 
-// A file system that fails one chosen operation and records what was done.
-class FaultyFileSystem : public FileSystem {
-public:
-    int failRenameNumber = 0;       // the n-th no-replace rename fails (1-based; 0: none)
-    long failWriteAfterBytes = -1;  // a write beyond this many bytes fails (-1: none)
-    std::vector<std::string> calls;
-
-    std::unique_ptr<OutputFile> Create(const std::string& path) override {
-        return Wrap(real.Create(path));
-    }
-    std::unique_ptr<OutputFile> CreateFresh(const std::string& path) override {
-        calls.push_back("create " + std::string(FileNamePart(path)));
-        return Wrap(real.CreateFresh(path));
-    }
-    bool Exists(const std::string& path) override { return real.Exists(path); }
-    bool SameFile(const std::string& a, const std::string& b) override {
-        return real.SameFile(a, b);
-    }
-    bool Remove(const std::string& path) override { return real.Remove(path); }
-    bool RenameNoReplace(const std::string& from, const std::string& to) override {
-        calls.push_back("rename " + std::string(FileNamePart(from)) + " " +
-                        std::string(FileNamePart(to)));
-        if (++renames == failRenameNumber) {
-            return false;
-        }
-        return real.RenameNoReplace(from, to);
-    }
-    bool RenameReplace(const std::string& from, const std::string& to) override {
-        return real.RenameReplace(from, to);
-    }
-    void SyncFolder(const std::string& folder) override { real.SyncFolder(folder); }
-
-private:
-    class File : public OutputFile {
-    public:
-        File(std::unique_ptr<OutputFile> inner, FaultyFileSystem& owner)
-            : inner_(std::move(inner)), owner_(owner) {}
-        void Write(const char* data, size_t size) override {
-            written_ += static_cast<long>(size);
-            if (owner_.failWriteAfterBytes >= 0 && written_ > owner_.failWriteAfterBytes) {
-                throw Error(Path() + ": cannot write: No space left on device");
-            }
-            inner_->Write(data, size);
-        }
-        void Sync() override {
-            owner_.calls.push_back("sync");
-            inner_->Sync();
-        }
-        void Close() override {
-            owner_.calls.push_back("close");
-            inner_->Close();
-        }
-        const std::string& Path() const override { return inner_->Path(); }
-
-    private:
-        std::unique_ptr<OutputFile> inner_;
-        FaultyFileSystem& owner_;
-        long written_ = 0;
-    };
-    std::unique_ptr<OutputFile> Wrap(std::unique_ptr<OutputFile> file) {
-        return std::make_unique<File>(std::move(file), *this);
-    }
-
-    FileSystem& real = RealFileSystem();
-    int renames = 0;
-};
-
 // An input file, analysed, with chosen individuals moved onto the living list.
 class Prune {
 public:
     Prune(const Lines& input, TPruneOptions options, const std::vector<std::string>& living,
           const std::string& name = "family.ged")
         : state(files) {
-        state.InputFileName = dir.File(name);
+        state.ChooseInputFile(dir.File(name));
         state.PruneOptions = std::move(options);
         inputBytes = CrLf(input);
         WriteFile(state.InputFileName, inputBytes);
-        state.AnalyseFile(false);
+        state.AnalyseFile();
         for (const std::string& id : living) {
             extra.emplace_back("", "", "", true);
             state.LivingPersons.Append(id, &extra.back());
@@ -122,13 +57,13 @@ public:
     std::string Output() { return ReadFile(state.InputFileName); }
 
     TempDir dir;
-    FaultyFileSystem files;
+    test::FakeFileSystem files;
     TWizardState state;
     std::string inputBytes;
     std::deque<TPersData> extra;
 };
 
-TPruneOptions Keep(int nameAs) {
+TPruneOptions Keep(NameStyle nameAs) {
     TPruneOptions options;
     options.NameAs = nameAs;
     return options;
@@ -136,7 +71,7 @@ TPruneOptions Keep(int nameAs) {
 
 TPruneOptions Remove() {
     TPruneOptions options;
-    options.KeepLive = false;
+    options.KeepLive = LivingTreatment::Remove;
     return options;
 }
 
@@ -153,9 +88,9 @@ TEST(OutputPass, RemovesOrMasksAndKeepsTheInputAsBackup) {
               Written({"0 HEAD", "1 CHAR ANSEL", "0 @I2@ INDI", "1 NAME Mary /Jones/", "0 TRLR"}));
     EXPECT_EQ(ReadFile(removed.dir.File("family.gbk")), removed.inputBytes);
     EXPECT_FALSE(fs::exists(removed.dir.File("family.tmp")));
-    EXPECT_EQ(result.Removed, 2u);
+    EXPECT_EQ(result.Counts.Removed, 2u);
 
-    Prune kept(kFamilyFile, Keep(0), {"I1", "I3"});
+    Prune kept(kFamilyFile, Keep(NameStyle::AsIs), {"I1", "I3"});
     kept.state.WritePrunedFile();
     EXPECT_EQ(kept.Output(),
               Written({"0 HEAD", "1 CHAR ANSEL", "0 @I1@ INDI", "1 NAME John /Smith/",
@@ -178,17 +113,17 @@ const Lines kLivingIndividual = {"0 @I1@ INDI",
                                  "1 NOTE likes fishing"};
 
 TEST(MaskIndividual, KeepsNamesSexAndLinksByNameOption) {
-    const std::pair<int, Lines> cases[] = {
-        {0,
+    const std::pair<NameStyle, Lines> cases[] = {
+        {NameStyle::AsIs,
          {"0 @I1@ INDI", "1 NAME John William /Smith/", "1 SEX M", "1 FAMC @F9@", "1 FAMS @F1@",
           "1 NOTE Living Person - details withheld"}},
-        {1,
+        {NameStyle::Initials,
          {"0 @I1@ INDI", "1 NAME J W /S/", "1 SEX M", "1 FAMC @F9@", "1 FAMS @F1@",
           "1 NOTE Living Person - details withheld"}},
-        {2,
+        {NameStyle::Living,
          {"0 @I1@ INDI", "1 NAME Living - details withheld", "1 SEX M", "1 FAMC @F9@",
           "1 FAMS @F1@"}},
-        {7,
+        {static_cast<NameStyle>(7),  // from a hand-edited settings file
          {"0 @I1@ INDI", "1 SEX M", "1 FAMC @F9@", "1 FAMS @F1@",
           "1 NOTE Living Person - details withheld"}},
     };
@@ -196,14 +131,14 @@ TEST(MaskIndividual, KeepsNamesSexAndLinksByNameOption) {
         Prune p(kLivingIndividual, Keep(nameAs), {});
         ASSERT_EQ(p.state.LivingPersons.Count(), 1u);
         p.state.WritePrunedFile();
-        EXPECT_EQ(p.Output(), Written(expected)) << "NameAs " << nameAs;
+        EXPECT_EQ(p.Output(), Written(expected)) << "NameAs " << static_cast<int>(nameAs);
     }
 }
 
 TEST(MaskIndividual, DeadPeopleAreCopiedAndSubLineIdentifiersDropped) {
     Lines input = {"0 @I2@ INDI", "1 NAME Old /Man/", "1 BIRT",
                    "2 DATE 1850", "1 @N1@ NOTE x",    "1 NOTE y"};
-    Prune p(input, Keep(1), {});
+    Prune p(input, Keep(NameStyle::Initials), {});
     p.state.WritePrunedFile();
     input[4] = "1 NOTE x";
     EXPECT_EQ(p.Output(), Written(input));
@@ -213,14 +148,14 @@ TEST(MaskFamily, LivingSpouseKeepsMemberLinksOnly) {
     Lines family = {"0 @F1@ FAM",  "1 HUSB @I1@",   "1 WIFE @I2@",       "1 CHIL @I5@",
                     "2 SOUR @S1@", "1 MARR",        "2 DATE 1 JUN 1975", "2 HUSB",
                     "3 AGE 25",    "1 NOTE married"};
-    Prune p(family, Keep(0), {"I1"});
+    Prune p(family, Keep(NameStyle::AsIs), {"I1"});
     p.state.WritePrunedFile();
     EXPECT_EQ(p.Output(), Written({"0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I5@",
                                    "1 NOTE Living Spouse(s) - details withheld"}));
 
     Lines childOnly = {"0 @F4@ FAM",  "1 HUSB @I2@", "1 WIFE @I4@",
                        "1 CHIL @I3@", "1 MARR",      "2 DATE 1950"};
-    Prune q(childOnly, Keep(0), {"I3"});
+    Prune q(childOnly, Keep(NameStyle::AsIs), {"I3"});
     q.state.WritePrunedFile();
     EXPECT_EQ(q.Output(), Written(childOnly));
 }
@@ -228,7 +163,7 @@ TEST(MaskFamily, LivingSpouseKeepsMemberLinksOnly) {
 TEST(MaskFamily, ValueWithoutAtSignIsNoSpouseEvenForARecordWithoutIdentifier) {
     Lines input = {"0 INDI", "1 NOTE !ALIVE", "0 @F1@ FAM", "1 HUSB I1",
                    "1 WIFE", "1 MARR",        "2 DATE 1950"};
-    TPruneOptions options = Keep(0);
+    TPruneOptions options = Keep(NameStyle::AsIs);
     options.UseNoteFlag = true;
     Prune p(input, options, {"I1"});
     ASSERT_TRUE(p.state.LivingPersons.Contains(""));
@@ -254,7 +189,7 @@ TEST(CopyRecord, DropsOnlyPointerLinesToRemovedRecords) {
 
     Lines note = {"0 @N1@ NOTE Research notes", "1 INDI @I1@", "1 indi @I1@", "1 INDI @I2@",
                   "1 ASSO @I1@"};
-    Prune kept(note, Keep(0), {"I1"});
+    Prune kept(note, Keep(NameStyle::AsIs), {"I1"});
     kept.state.WritePrunedFile();
     EXPECT_EQ(kept.Output(),
               Written({"0 @N1@ NOTE Research notes", "1 indi @I1@", "1 INDI @I2@", "1 ASSO @I1@"}));
@@ -266,15 +201,14 @@ TEST(CopyRecord, KeepModeIgnoresFamiliesLeftFromAnEarlierRemovePass) {
     TPruneOptions options = Remove();
     options.UseNoteFlag = true;
     Prune p(input, options, {});
-    p.state.AnalyseFile(true);
-    ASSERT_TRUE(p.state.LivingFamilies.Contains("F2"));
-    p.state.PruneOptions.KeepLive = true;
+    p.state.LivingFamilies.Append("F2", nullptr);
+    p.state.PruneOptions.KeepLive = LivingTreatment::Keep;
     p.state.WritePrunedFileTo(p.dir.File("out.ged"), false);
     EXPECT_NE(ReadFile(p.dir.File("out.ged")).find("1 INDI @F2@"), std::string::npos);
 }
 
 TEST(OutputPass, ExistingBackupStopsTheFirstRename) {
-    Prune p(kFamilyFile, Keep(0), {"I1"});
+    Prune p(kFamilyFile, Keep(NameStyle::AsIs), {"I1"});
     WriteFile(p.dir.File("family.gbk"), "old backup");
     TPruneResult result = p.state.WritePrunedFile();
     EXPECT_EQ(result.RenameWarning, "Unable to rename family.ged to family.gbk");
@@ -284,7 +218,7 @@ TEST(OutputPass, ExistingBackupStopsTheFirstRename) {
 }
 
 TEST(OutputPass, FailedSecondRenameLeavesTheInputAsBackup) {
-    Prune p(kFamilyFile, Keep(0), {"I1"});
+    Prune p(kFamilyFile, Keep(NameStyle::AsIs), {"I1"});
     p.files.failRenameNumber = 2;
     TPruneResult result = p.state.WritePrunedFile();
     EXPECT_EQ(result.RenameWarning, "Unable to rename family.tmp to family.ged");
@@ -294,7 +228,7 @@ TEST(OutputPass, FailedSecondRenameLeavesTheInputAsBackup) {
 }
 
 TEST(OutputPass, FlushesAndClosesBeforeAnyRename) {
-    Prune p(kFamilyFile, Keep(0), {});
+    Prune p(kFamilyFile, Keep(NameStyle::AsIs), {});
     p.state.WritePrunedFile();
     EXPECT_EQ(p.files.calls, (std::vector<std::string>{"create family.tmp", "sync", "close",
                                                        "rename family.ged family.gbk",
@@ -303,7 +237,7 @@ TEST(OutputPass, FlushesAndClosesBeforeAnyRename) {
 
 TEST(OutputPass, ErrorsBeforeTheRenamesLeaveTheInputAndNoTemporaryFile) {
     {
-        Prune p(kFamilyFile, Keep(0), {});
+        Prune p(kFamilyFile, Keep(NameStyle::AsIs), {});
         p.files.failWriteAfterBytes = 10;
         EXPECT_THROW(p.state.WritePrunedFile(), Error);
         EXPECT_EQ(p.Output(), p.inputBytes);
@@ -311,13 +245,13 @@ TEST(OutputPass, ErrorsBeforeTheRenamesLeaveTheInputAndNoTemporaryFile) {
         EXPECT_FALSE(fs::exists(p.dir.File("family.gbk")));
     }
     {
-        Prune p({"0 HEAD", "32767 NOTE a", "text without level"}, Keep(0), {});
+        Prune p({"0 HEAD", "32767 NOTE a", "text without level"}, Keep(NameStyle::AsIs), {});
         EXPECT_THROW(p.state.WritePrunedFile(), Error);
         EXPECT_EQ(p.Output(), p.inputBytes);
         EXPECT_FALSE(fs::exists(p.dir.File("family.tmp")));
     }
     {
-        Prune p(kFamilyFile, Keep(0), {});
+        Prune p(kFamilyFile, Keep(NameStyle::AsIs), {});
         fs::remove(p.state.InputFileName);
         EXPECT_THROW(p.state.WritePrunedFile(), Error);
         EXPECT_FALSE(fs::exists(p.dir.File("family.tmp")));
@@ -325,7 +259,7 @@ TEST(OutputPass, ErrorsBeforeTheRenamesLeaveTheInputAndNoTemporaryFile) {
 }
 
 TEST(OutputPass, TemporaryLinkIsReplacedNeverFollowed) {
-    Prune p(kFamilyFile, Keep(0), {});
+    Prune p(kFamilyFile, Keep(NameStyle::AsIs), {});
     std::string victim = p.dir.File("victim.txt");
     WriteFile(victim, "precious");
     fs::create_symlink(victim, p.dir.File("family.tmp"));
@@ -335,7 +269,7 @@ TEST(OutputPass, TemporaryLinkIsReplacedNeverFollowed) {
 }
 
 TEST(OutputPass, EmptyInputGivesAnEmptyOutput) {
-    Prune p({}, Keep(0), {});
+    Prune p({}, Keep(NameStyle::AsIs), {});
     p.state.WritePrunedFile();
     EXPECT_EQ(p.Output(), "");
     EXPECT_TRUE(fs::exists(p.dir.File("family.gbk")));
@@ -345,7 +279,7 @@ TEST(OutputPass, InputNamedLikeTheTemporaryOrBackupIsNeverOverwritten) {
     const std::pair<const char*, const char*> cases[] = {{"family.tmp", "family.gbk"},
                                                          {"family.gbk", "family.gbk.gbk"}};
     for (auto [name, backup] : cases) {
-        Prune p(kFamilyFile, Keep(0), {"I1"}, name);
+        Prune p(kFamilyFile, Keep(NameStyle::AsIs), {"I1"}, name);
         TPruneResult result = p.state.WritePrunedFile();
         EXPECT_EQ(result.RenameWarning, "") << name;
         EXPECT_EQ(ReadFile(p.dir.File(backup)), p.inputBytes) << name;
@@ -425,7 +359,7 @@ TEST(Initials, AsciiShortcutAgreesWithThePattern) {
 }
 
 TEST(OutputTo, SeparateOutputLeavesTheInputAndRefusesToOverwrite) {
-    Prune p(kFamilyFile, Keep(1), {"I1"});
+    Prune p(kFamilyFile, Keep(NameStyle::Initials), {"I1"});
     std::string out = p.dir.File("shared.ged");
     TPruneResult result = p.state.WritePrunedFileTo(out, false);
     EXPECT_EQ(result.OutputPath, out);
@@ -435,6 +369,21 @@ TEST(OutputTo, SeparateOutputLeavesTheInputAndRefusesToOverwrite) {
     EXPECT_THROW(p.state.WritePrunedFileTo(out, false), Error);
     EXPECT_NO_THROW(p.state.WritePrunedFileTo(out, true));
     EXPECT_THROW(p.state.WritePrunedFileTo(p.state.InputFileName, true), Error);
+}
+
+TEST(OutputPass, AByteOrderMarkIsWrittenBackExactlyWhenTheInputHasOne) {
+    const std::string mark = "\xEF\xBB\xBF";
+    for (bool withMark : {true, false}) {
+        for (const TPruneOptions& options : {Keep(NameStyle::AsIs), Remove()}) {
+            Prune p({}, options, {"I1"});
+            WriteFile(p.state.InputFileName, (withMark ? mark : "") + CrLf(kFamilyFile));
+            p.state.WritePrunedFile();
+            std::string output = p.Output();
+            EXPECT_EQ(output.compare(0, 3, mark) == 0, withMark);
+            EXPECT_EQ(output.find("\xEF\xBB\xBF", 1), std::string::npos);
+            EXPECT_NE(output.find("0 HEAD"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

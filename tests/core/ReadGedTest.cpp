@@ -5,10 +5,11 @@
 #include <tuple>
 #include <vector>
 
-#include "core/TestSupport.h"
-#include "platform/Error.h"
 #include "gedcom/ReadGed.h"
+#include "platform/Error.h"
+#include "platform/InputSource.h"
 #include "platform/Text.h"
+#include "support/TestSupport.h"
 
 namespace kinshade {
 namespace {
@@ -37,17 +38,13 @@ std::vector<Line> ReadAll(TReadGed& reader) {
 }
 
 std::vector<Line> ReadBytes(std::string_view bytes) {
-    TempDir dir;
-    WriteFile(dir.File("in.ged"), bytes);
-    TReadGed reader(dir.File("in.ged"), true);
+    TReadGed reader(MemoryInput("in.ged", std::string(bytes)));
     return ReadAll(reader);
 }
 
 std::string ErrorOf(std::string_view bytes) {
-    TempDir dir;
-    WriteFile(dir.File("in.ged"), bytes);
     try {
-        TReadGed reader(dir.File("in.ged"), true);
+        TReadGed reader(MemoryInput("in.ged", std::string(bytes)));
         ReadAll(reader);
     } catch (const Error& e) {
         std::string message = e.what();
@@ -108,10 +105,8 @@ TEST(ReadGed, EmptyFileHasNoLines) {
 }
 
 TEST(ReadGed, TextWithoutALevelIsJoinedWithAWarning) {
-    TempDir dir;
-    WriteFile(dir.File("in.ged"),
-              "0 @N1@ NOTE first\nsecond part\n  third\r\n1 CONT fourth\n0 TRLR\n");
-    TReadGed reader(dir.File("in.ged"), true);
+    TReadGed reader(MemoryInput(
+        "in.ged", "0 @N1@ NOTE first\nsecond part\n  third\r\n1 CONT fourth\n0 TRLR\n"));
     EXPECT_EQ(ReadAll(reader), (std::vector<Line>{{0, "N1", "NOTE", "first\rsecond part\r  third"},
                                                   {1, "", "CONT", "fourth"},
                                                   {0, "", "TRLR", ""}}));
@@ -122,9 +117,7 @@ TEST(ReadGed, TextWithoutALevelIsJoinedWithAWarning) {
 }
 
 TEST(ReadGed, LineNumbersCountPhysicalLines) {
-    TempDir dir;
-    WriteFile(dir.File("in.ged"), "0 HEAD\r\n\r\n1 CHAR UTF-8\r\n0 TRLR");
-    TReadGed reader(dir.File("in.ged"), true);
+    TReadGed reader(MemoryInput("in.ged", "0 HEAD\r\n\r\n1 CHAR UTF-8\r\n0 TRLR"));
     std::vector<long> numbers;
     while (reader.NextLine()) {
         numbers.push_back(reader.LineNumber());

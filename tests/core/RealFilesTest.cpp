@@ -4,9 +4,10 @@
 #include <set>
 #include <string>
 
-#include "TestSupport.h"
-#include "platform/Error.h"
 #include "gedcom/ReadGed.h"
+#include "passes/AnalysisPass.h"
+#include "platform/Error.h"
+#include "support/TestSupport.h"
 #include "wizard/WizardState.h"
 
 namespace kinshade {
@@ -32,13 +33,13 @@ TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
         SCOPED_TRACE(source.filename().string());
         test::TempDir dir;
         TWizardState state;
-        state.InputFileName = dir.File("tree.ged");
+        state.ChooseInputFile(dir.File("tree.ged"));
         fs::copy_file(source, state.InputFileName);
-        state.PruneOptions.KeepLive = keepLive;
-        state.PruneOptions.NameAs = 1;
+        state.PruneOptions.KeepLive = keepLive ? LivingTreatment::Keep : LivingTreatment::Remove;
+        state.PruneOptions.NameAs = NameStyle::Initials;
         state.PruneOptions.UseNoteFlag = true;
         try {
-            state.AnalyseFile(false);
+            state.AnalyseFile();
         } catch (const Error&) {
             continue;  // a file the reader refuses (UTF-16) is refused again below, untouched
         }
@@ -58,7 +59,7 @@ TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
                 continue;
             }
             if (!keepLive) {
-                std::string target = TWizardState::StripChar('@', reader.Value());
+                std::string target = StripChar('@', reader.Value());
                 EXPECT_EQ(removed.count(target), 0u) << "pointer left: " << reader.Value();
             } else if (inLivingIndividual) {
                 std::string_view tag = reader.Tag();
@@ -72,7 +73,7 @@ TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
         }
         TWizardState again;
         again.InputFileName = state.InputFileName;
-        EXPECT_NO_THROW(again.AnalyseFile(false));
+        EXPECT_NO_THROW(again.AnalyseFile());
         ++checked;
     }
     EXPECT_GT(checked, 30u);

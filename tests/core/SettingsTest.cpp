@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "TestSupport.h"
 #include "platform/Error.h"
 #include "platform/IniFile.h"
+#include "support/TestSupport.h"
 #include "wizard/WizardState.h"
 
 namespace kinshade {
@@ -50,8 +50,8 @@ TEST(Settings, FirstStartCreatesTheFolderAndSavesTheDefaultsInOrder) {
     const TPruneOptions& o = state.PruneOptions;
     EXPECT_EQ(o.StartDate, "1917");
     EXPECT_EQ(o.FamilyDate, "1937");
-    EXPECT_EQ(o.NameAs, 0);
-    EXPECT_TRUE(o.KeepLive);
+    EXPECT_EQ(o.NameAs, NameStyle::AsIs);
+    EXPECT_TRUE(o.KeepsLiving());
     EXPECT_FALSE(o.NoDateLive || o.UseNoteFlag || o.UseInWebField);
 
     state.SaveSettings();
@@ -65,14 +65,15 @@ TEST(Settings, ChangedOptionsAreReadAtTheNextStart) {
     {
         TWizardState state;
         state.OpenSettings("kinshade");
-        state.PruneOptions = {2, false, true, true, true, "1950", "1960"};
+        state.PruneOptions = {
+            NameStyle::Living, LivingTreatment::Remove, true, true, true, "1950", "1960"};
         state.SaveSettings();
     }
     TWizardState state;
     state.OpenSettings("kinshade");
     const TPruneOptions& o = state.PruneOptions;
-    EXPECT_EQ(o.NameAs, 2);
-    EXPECT_FALSE(o.KeepLive);
+    EXPECT_EQ(o.NameAs, NameStyle::Living);
+    EXPECT_FALSE(o.KeepsLiving());
     EXPECT_TRUE(o.NoDateLive && o.UseNoteFlag && o.UseInWebField);
     EXPECT_EQ(o.StartDate, "1950");
     EXPECT_EQ(o.FamilyDate, "1960");
@@ -104,8 +105,8 @@ TEST(Settings, OddValuesReadAsTheRulesSay) {
         WriteFile(appData.Settings(), std::string("; comment\n[settings]\n") + c.line + "\n");
         TWizardState state;
         state.OpenSettings("kinshade");
-        EXPECT_EQ(state.PruneOptions.KeepLive, c.keepLive) << c.line;
-        EXPECT_EQ(state.PruneOptions.NameAs, c.nameAs) << c.line;
+        EXPECT_EQ(state.PruneOptions.KeepsLiving(), c.keepLive) << c.line;
+        EXPECT_EQ(static_cast<int>(state.PruneOptions.NameAs), c.nameAs) << c.line;
         EXPECT_EQ(state.PruneOptions.StartDate, c.startDate) << c.line;
     }
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/TestSupport.h"
-#include "platform/Error.h"
 #include "gedcom/WriteGed.h"
+#include "platform/Error.h"
+#include "support/TestSupport.h"
 
 namespace kinshade {
 namespace {
