@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gedcom/DateSortKey.h"
+#include "support/CaseNames.h"
 #include "platform/Error.h"
 
 namespace kinshade {
@@ -14,6 +15,10 @@ struct KeyCase {
     const char* text;
     const char* key;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class DateSortKeyTable : public ::testing::TestWithParam<KeyCase> {};
 
@@ -42,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond the table: large days keep every digit, "\s" includes CR, LF, tab and FF, and
         // a letter above ASCII is no word character.
         KeyCase{"123 JAN 1901", "190101123="}, KeyCase{"12\t\r\n\fMAR 1901", "19010312="},
-        KeyCase{"12 M\xc4R 1901", "00000000?"}, KeyCase{"2147483647 1901", "1901002147483647="}));
+        KeyCase{"12 M\xc4R 1901", "00000000?"}, KeyCase{"2147483647 1901", "1901002147483647="}),
+    [](const auto& info) { return test::CaseName(info.param.text, info.index); });
 
 TEST(DateSortKey, MarksSortBeforeExactAfterAbout) {
     EXPECT_LT(DateSortKey("BEF 1917"), DateSortKey("1917"));
