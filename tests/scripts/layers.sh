@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Checks that every include between the source folders points down the layers:
+#   platform <- gedcom <- passes <- wizard <- cli, and the Qt side ui <- pages <- app on top of the
+# core; and that no Qt header is included below the Qt side. Run by ctest (its argument, the
+# kinshade-cli path, is not needed).
+set -euo pipefail
+cd "$(dirname "$0")/../../src"
+
+rank() {
+    case $1 in
+        platform) echo 0 ;; gedcom) echo 1 ;; passes) echo 2 ;; wizard) echo 3 ;; cli) echo 4 ;;
+        ui) echo 5 ;; pages) echo 6 ;; app) echo 7 ;; *) echo -1 ;;
+    esac
+}
+
+failures=0
+while IFS=: read -r file _ line; do
+    from=${file%%/*}
+    target=$(sed -n 's/^#include "\([^"]*\)".*/\1/p' <<<"$line")
+    to=${target%%/*}
+    [ "$target" = "$to" ] && continue # a file of the same folder, named without it
+    from_rank=$(rank "$from") to_rank=$(rank "$to")
+    if ((to_rank < 0)); then
+        continue
+    fi
+    # cli and the Qt side are separate front ends: neither includes the other.
+    if ((to_rank > from_rank)) || { [ "$from" != cli ] && [ "$to" = cli ]; } ||
+        { [ "$from" = cli ] && ((to_rank > 4)); }; then
+        echo "upward include: $file includes $target"
+        failures=$((failures + 1))
+    fi
+done < <(grep -rn '^#include "' --include='*.h' --include='*.cpp' -- *)
+
+qt=$(grep -rln '^#include <Q' platform gedcom passes wizard cli || true)
+if [ -n "$qt" ]; then
+    echo "Qt header in the Qt-free core: $qt"
+    failures=$((failures + 1))
+fi
+
+if ((failures > 0)); then
+    echo "$failures include(s) against the layers"
+    exit 1
+fi
+echo "every include points down the layers"
