@@ -2,31 +2,29 @@
 
 #include <iostream>
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/DisplayText.h"
-#include "ui/ErrorReport.h"
-#include "ui/Messages.h"
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
 #include "pages/Layout.h"
 #include "pages/RowGrid.h"
+#include "platform/Paths.h"
+#include "ui/DisplayText.h"
+#include "ui/ErrorReport.h"
 #include "ui/help/HelpContext.h"
 #include "ui/help/HelpSystem.h"
 #include "ui/help/Resources.h"
-#include "passes/OutputNames.h"
 
 namespace kinshade {
 
 TMainForm::TMainForm(Dialogs& dialogs, const std::string& programFile, FileSystem& fileSystem)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      TWizardState(fileSystem),
+      State(fileSystem),
       dialogs_(dialogs),
       busy_(this) {
     // The layout: buttons and the review page, in tab order.
@@ -39,7 +37,7 @@ TMainForm::TMainForm(Dialogs& dialogs, const std::string& programFile, FileSyste
     HelpBut = MakeControl<QPushButton>(this, "HelpBut", "&Help", QRect(104, 456, 75, 25));
     RightBut = MakeControl<QPushButton>(this, "RightBut", "&Next", QRect(416, 456, 75, 25));
     RightBut->setDefault(true);
-    Frame2_1 = new TFrame2(*this);
+    Frame2_1 = new TFrame2(State, dialogs_, this);
     Frame2_1->setObjectName(QStringLiteral("Frame2_1"));
     Frame2_1->setGeometry(19, 25, TFrame2::kWidth, TFrame2::kHeight);
     Frame2_1->hide();
@@ -51,9 +49,9 @@ TMainForm::TMainForm(Dialogs& dialogs, const std::string& programFile, FileSyste
     connect(RightBut, &QPushButton::clicked, this, &TMainForm::RightButClick);
     connect(MidBut, &QPushButton::clicked, this, &TMainForm::MidButClick);
 
-    Progress = &busy_;
+    State.Progress = &busy_;
     // The review page lets go of the digests before they are released.
-    BeforePersonsReleased = [this] { Frame2_1->ReleaseRows(); };
+    State.BeforePersonsReleased = [this] { Frame2_1->ReleaseRows(); };
 
     FormCreate(programFile);
 }
@@ -62,22 +60,19 @@ TMainForm::~TMainForm() {
     if (!closed_) {
         FormClose();
     }
-    BeforePersonsReleased = nullptr;
-    Progress = nullptr;
+    State.BeforePersonsReleased = nullptr;
+    State.Progress = nullptr;
 }
 
 void TMainForm::FormCreate(const std::string& programFile) {
     // A settings file that cannot be read leaves the defaults; the wizard still starts.
-    RunReportingErrors(dialogs_, [&] { OpenSettings(programFile); });
-    Frame1_1 = new TFrame1(*this);
+    RunReportingErrors(dialogs_, [&] { State.OpenSettings(programFile); });
+    Frame1_1 = new TFrame1(State, dialogs_, this);
     Frame1_1->setObjectName(QStringLiteral("Frame1_1"));
     Frame1_1->move(0, 0);
     setTabOrder(MidBut, Frame1_1->BrowseBut);
-    Frame1_1->KeepRecChk->setChecked(PruneOptions.KeepLive);
-    Frame1_1->NoDateLivesChk->setChecked(PruneOptions.NoDateLive);
-    Frame1_1->UseNoteFlagChk->setChecked(PruneOptions.UseNoteFlag);
-    Frame1_1->UseInWebChk->setChecked(PruneOptions.UseInWebField);
-    InitLists();
+    connect(Frame1_1, &TFrame1::changed, this, &TMainForm::ShowPage);
+    State.InitLists();
     help_ = std::make_unique<THelpSystem>();
     HelpHook = std::make_unique<THelpHook>(*help_);
     ShowPage();
@@ -87,39 +82,39 @@ void TMainForm::FormClose() {
     closed_ = true;
     // Options that cannot be saved are reported on stderr; the window closes all the same.
     try {
-        SaveSettings();
+        State.SaveSettings();
     } catch (const std::exception& error) {
         std::cerr << "kinshade: " << error.what() << '\n';
     }
-    ReleaseLists();
+    State.ReleaseLists();
     HelpHook.reset();
     help_->CloseAll();
 }
 
 void TMainForm::ShowPage() {
-    if (PageIndex != 0 && PageIndex != 1) {
+    if (State.PageIndex != 0 && State.PageIndex != 1) {
         return;
     }
-    const bool options = PageIndex == 0;
+    const bool options = State.PageIndex == 0;
     Frame1_1->setVisible(options);
     Frame2_1->setVisible(!options);
     MidBut->setText(options ? QStringLiteral("&Quit") : QStringLiteral("&Back"));
     RightBut->setText(options ? QStringLiteral("&Next") : QStringLiteral("&Finish"));
-    RightBut->setEnabled(!options || !InputFileName.empty());
+    RightBut->setEnabled(!options || !State.InputFileName.empty());
     FitCaption(MidBut);
     FitCaption(RightBut);
     if (!options) {
         return;
     }
-    if (!InputFileName.empty()) {
+    if (!State.InputFileName.empty()) {
         setWindowTitle(
-            PlainWindowTitle(QStringLiteral("Kinshade - ") + DisplayText(InputFileName)));
+            PlainWindowTitle(QStringLiteral("Kinshade - ") + DisplayText(State.InputFileName)));
     } else {
         setWindowTitle(QStringLiteral("Kinshade"));
         Frame1_1->FilenameBox->clear();
         Frame1_1->FilenameBox->setToolTip(QString());
     }
-    Frame1_1->GroupBox3->setEnabled(PruneOptions.KeepLive);
+    Frame1_1->GroupBox3->setEnabled(State.PruneOptions.KeepsLiving());
 }
 
 void TMainForm::HelpButClick() {
@@ -127,10 +122,10 @@ void TMainForm::HelpButClick() {
 }
 
 void TMainForm::MidButClick() {
-    if (PageIndex == 0) {
+    if (State.PageIndex == 0) {
         close();
-    } else if (PageIndex == 1) {
-        PageIndex = 0;
+    } else if (State.PageIndex == 1) {
+        State.PageIndex = 0;
         ShowPage();
     }
 }
@@ -141,9 +136,9 @@ void TMainForm::RightButClick() {
     }
     // A year typed into a box counts even when "&Next" is reached by its accelerator.
     Frame1_1->FinishYearEdit();
-    if (PageIndex == 0) {
+    if (State.PageIndex == 0) {
         GoToReview();
-    } else if (PageIndex == 1) {
+    } else if (State.PageIndex == 1) {
         FinishFile();
     }
     if (closePending_) {
@@ -154,10 +149,10 @@ void TMainForm::RightButClick() {
 
 void TMainForm::GoToReview() {
     RunReportingErrors(dialogs_, [&] {
-        BusyScope busy(&busy_, std::string(FileNamePart(InputFileName)), 0);
-        AnalyseFile(false);
+        BusyScope busy(&busy_, std::string(FileNamePart(State.InputFileName)), 0);
+        State.AnalyseFile();
         Frame2_1->FillLists();
-        PageIndex = 1;
+        State.PageIndex = 1;
         ShowPage();
     });
 }
@@ -165,8 +160,8 @@ void TMainForm::GoToReview() {
 void TMainForm::FinishFile() {
     TPruneResult result;
     bool written = RunReportingErrors(dialogs_, [&] {
-        BusyScope busy(&busy_, std::string(FileNamePart(InputFileName)), 0);
-        result = WritePrunedFile();
+        BusyScope busy(&busy_, std::string(FileNamePart(State.InputFileName)), 0);
+        result = State.WritePrunedFile();
     });
     if (!written) {
         return;
@@ -175,8 +170,8 @@ void TMainForm::FinishFile() {
         dialogs_.ShowMessage(DisplayText(result.RenameWarning), MessageKind::Warning, kButtonOk,
                              kHelpRenameWarning);
     }
-    InputFileName.clear();
-    PageIndex = 0;
+    State.InputFileName.clear();
+    State.PageIndex = 0;
     ShowPage();
 }
 

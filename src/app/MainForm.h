@@ -18,9 +18,9 @@ class THelpSystem;
 class THelpHook;
 
 // The wizard's one window: the options page or the review page above the buttons "&Help", "&Quit"
-// or "&Back", and "&Next" or "&Finish". The wizard's state and its passes are the window's own, so
-// the pages reach them through the window.
-class TMainForm : public QWidget, public TWizardState {
+// or "&Back", and "&Next" or "&Finish". The window holds the wizard's state and hands it, with the
+// dialogs, to the pages.
+class TMainForm : public QWidget {
     Q_OBJECT
 public:
     // programFile names the settings file; dialogs and fileSystem are the seams tests replace.
@@ -28,18 +28,19 @@ public:
               FileSystem& fileSystem = RealFileSystem());
     ~TMainForm() override;
 
-    // Buttons, state and captions as PageIndex says.
+    // Buttons, state and captions as State.PageIndex says.
     void ShowPage();
 
     void HelpButClick();
     void MidButClick();
     void RightButClick();
 
-    Dialogs& UserDialogs() { return dialogs_; }
     THelpSystem& Help() { return *help_; }
     TBusyProgress& BusyIndicator() { return busy_; }
 
-    // The controls, as the pages and tests reach them.
+    TWizardState State;
+
+    // The controls, as tests reach them.
     QPushButton* HelpBut;
     QPushButton* RightBut;
     TFrame2* Frame2_1;

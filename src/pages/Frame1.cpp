@@ -10,24 +10,19 @@
 #include <QSpinBox>
 #include <algorithm>
 #include <charconv>
-#include <string_view>
 
+#include "pages/Layout.h"
+#include "platform/Paths.h"
+#include "ui/Dialogs.h"
 #include "ui/DisplayText.h"
 #include "ui/ErrorReport.h"
-#include "app/MainForm.h"
 #include "ui/Messages.h"
-#include "pages/Layout.h"
-#include "platform/IniFile.h"
 #include "ui/help/HelpContext.h"
-#include "passes/OutputNames.h"
+#include "wizard/WizardState.h"
 
 namespace kinshade {
 
 namespace {
-
-constexpr const char* kFolderSection = "StartFolder";
-constexpr const char* kFolderKey = "input";
-constexpr const char* kDefaultFolder = "C:\\brackwell";
 
 QSpinBox* MakeYearBox(QWidget* parent, const char* name, QRect geometry, int year) {
     auto* box = new QSpinBox(parent);
@@ -43,14 +38,10 @@ std::string YearText(const QSpinBox* box) {
     return std::to_string(box->value());
 }
 
-// The folder part of a path, up to and including its last backslash, slash or colon.
-std::string FolderPart(std::string_view path) {
-    return std::string(path.substr(0, path.size() - FileNamePart(path).size()));
-}
-
 }  // namespace
 
-TFrame1::TFrame1(TMainForm& owner) : QWidget(&owner), main_(owner) {
+TFrame1::TFrame1(TWizardState& state, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), state_(state), dialogs_(dialogs) {
     resize(kWidth, kHeight);
     // The page stands out from the window in a 3D-light shade, a little darker than the window's
     // own colour. Styles such as Fusion make their Midlight much darker, so the shade is derived
@@ -132,20 +123,25 @@ int TFrame1::YearForBox(const std::string& stored, int defaultYear) {
 }
 
 void TFrame1::ShowOptions() {
-    TPruneOptions& options = main_.PruneOptions;
+    TPruneOptions& options = state_.PruneOptions;
+    // A style from a hand-edited file that is none of the three checks no button.
     switch (options.NameAs) {
-        case 0:
+        case NameStyle::AsIs:
             NameAsIsBut->setChecked(true);
             break;
-        case 1:
+        case NameStyle::Initials:
             NameInitialsBut->setChecked(true);
             break;
-        case 2:
+        case NameStyle::Living:
             NameLivingBut->setChecked(true);
             break;
         default:
             break;
     }
+    KeepRecChk->setChecked(options.KeepsLiving());
+    NoDateLivesChk->setChecked(options.NoDateLive);
+    UseNoteFlagChk->setChecked(options.UseNoteFlag);
+    UseInWebChk->setChecked(options.UseInWebField);
     // An empty StartDate leaves both boxes at their defaults and both years as stored. Otherwise
     // each option takes the year its box shows, so that the analysis uses what the user sees.
     if (!options.StartDate.empty()) {
@@ -171,10 +167,7 @@ void TFrame1::Connect() {
 }
 
 QString TFrame1::StartFolder() const {
-    std::string stored = kDefaultFolder;
-    if (main_.SettingsFile != nullptr) {
-        stored = main_.SettingsFile->ReadString(kFolderSection, kFolderKey, kDefaultFolder);
-    }
+    const std::string stored = state_.Settings.StartFolder();
     QString folder = QFile::decodeName(QByteArray::fromStdString(stored));
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         return folder;
@@ -185,34 +178,31 @@ QString TFrame1::StartFolder() const {
 void TFrame1::BrowseButClick() {
     FileOpenRequest request{QStringLiteral("Choose File to Process"),
                             QStringLiteral("GEDCOM files (*.ged)"), StartFolder()};
-    std::optional<QString> chosen = main_.UserDialogs().ChooseFileToOpen(request);
+    std::optional<QString> chosen = dialogs_.ChooseFileToOpen(request);
     if (!chosen) {
         return;
     }
-    main_.InputFileName = PathBytes(QFileInfo(*chosen).absoluteFilePath());
-    const std::string& input = main_.InputFileName;
+    state_.ChooseInputFile(PathBytes(QFileInfo(*chosen).absoluteFilePath()));
+    const std::string& input = state_.InputFileName;
     // The output pass's own backup name: never the chosen file itself, even when the file is
     // itself a ".gbk" or has another name for the same file.
-    CheckOldBackup(input, OutputNamesFor(input, main_.Files()).Backup);
+    CheckOldBackup(input, state_.OutputNames().Backup);
     FilenameBox->setText(DisplayText(FileNamePart(input)));
     FilenameBox->setToolTip(PlainToolTip(DisplayText(input)));
-    main_.ShowPage();
-    if (main_.SettingsFile != nullptr) {
-        // The file stays chosen when its folder cannot be remembered; the user is told why.
-        RunReportingErrors(main_.UserDialogs(), [&] {
-            main_.SettingsFile->WriteString(kFolderSection, kFolderKey, FolderPart(input));
-        });
-    }
+    emit changed();
+    // The file stays chosen when its folder cannot be remembered; the user is told why.
+    RunReportingErrors(dialogs_,
+                       [&] { state_.Settings.SetStartFolder(std::string(FolderPart(input))); });
 }
 
 void TFrame1::CheckOldBackup(const std::string& inputPath, const std::string& backupPath) {
-    FileSystem& files = main_.Files();
+    FileSystem& files = state_.Files();
     if (!files.Exists(backupPath)) {
         return;
     }
     MessageButton answer =
-        main_.UserDialogs().ShowMessage(OldBackupQuestion(), MessageKind::Information,
-                                        kButtonYes | kButtonNo | kButtonCancel, kHelpOldBackup);
+        dialogs_.ShowMessage(OldBackupQuestion(), MessageKind::Information,
+                             kButtonYes | kButtonNo | kButtonCancel, kHelpOldBackup);
     if (answer == kButtonYes) {
         // The old version takes the chosen file's place in one step: there is always a file.
         files.RenameReplace(backupPath, inputPath);
@@ -222,39 +212,40 @@ void TFrame1::CheckOldBackup(const std::string& inputPath, const std::string& ba
 }
 
 void TFrame1::KeepRecChkChange() {
-    main_.PruneOptions.KeepLive = KeepRecChk->isChecked();
-    main_.ShowPage();
+    state_.PruneOptions.KeepLive =
+        KeepRecChk->isChecked() ? LivingTreatment::Keep : LivingTreatment::Remove;
+    emit changed();
 }
 
 void TFrame1::NameStyleBoxChange(QAbstractButton* sender) {
     if (sender == NameAsIsBut) {
-        main_.PruneOptions.NameAs = 0;
+        state_.PruneOptions.NameAs = NameStyle::AsIs;
     } else if (sender == NameInitialsBut) {
-        main_.PruneOptions.NameAs = 1;
+        state_.PruneOptions.NameAs = NameStyle::Initials;
     } else if (sender == NameLivingBut) {
-        main_.PruneOptions.NameAs = 2;
+        state_.PruneOptions.NameAs = NameStyle::Living;
     }
 }
 
 void TFrame1::NoDateLivesChkChange() {
-    main_.PruneOptions.NoDateLive = NoDateLivesChk->isChecked();
-    main_.ShowPage();
+    state_.PruneOptions.NoDateLive = NoDateLivesChk->isChecked();
+    emit changed();
 }
 
 void TFrame1::UseNoteFlagChkChange() {
-    main_.PruneOptions.UseNoteFlag = UseNoteFlagChk->isChecked();
+    state_.PruneOptions.UseNoteFlag = UseNoteFlagChk->isChecked();
 }
 
 void TFrame1::UseInWebChkChange() {
-    main_.PruneOptions.UseInWebField = UseInWebChk->isChecked();
+    state_.PruneOptions.UseInWebField = UseInWebChk->isChecked();
 }
 
 void TFrame1::StartDateBoxEditingDone() {
-    main_.PruneOptions.StartDate = YearText(StartDateBox);
+    state_.PruneOptions.StartDate = YearText(StartDateBox);
 }
 
 void TFrame1::FamilyDateBoxEditingDone() {
-    main_.PruneOptions.FamilyDate = YearText(FamilyDateBox);
+    state_.PruneOptions.FamilyDate = YearText(FamilyDateBox);
 }
 
 void TFrame1::FinishYearEdit() {

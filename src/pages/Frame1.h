@@ -13,15 +13,16 @@ class QSpinBox;
 
 namespace kinshade {
 
-class TMainForm;
+class Dialogs;
+class TWizardState;
 
 // The options page: the file to prune and the options that decide who counts as living. Every
-// control writes its option into the window at once; the page keeps no copy.
+// control writes its option into the wizard's state at once; the page keeps no copy.
 class TFrame1 : public QWidget {
     Q_OBJECT
 public:
-    // Builds the page as a child of the window and shows NameAs, StartDate and FamilyDate.
-    explicit TFrame1(TMainForm& owner);
+    // Builds the page as a child of parent and shows the options that state holds.
+    TFrame1(TWizardState& state, Dialogs& dialogs, QWidget* parent);
 
     static constexpr int kWidth = 585;
     static constexpr int kHeight = 424;
@@ -68,6 +69,10 @@ public:
     QCheckBox* UseNoteFlagChk;
     QCheckBox* UseInWebChk;
 
+signals:
+    // The chosen file or an option that the window shows has changed.
+    void changed();
+
 private:
     void BuildControls();
     void ShowOptions();
@@ -75,7 +80,8 @@ private:
     // The folder the file dialog opens in: the stored one when it exists, else the home folder.
     QString StartFolder() const;
 
-    TMainForm& main_;
+    TWizardState& state_;
+    Dialogs& dialogs_;
 };
 
 }  // namespace kinshade

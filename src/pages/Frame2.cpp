@@ -3,13 +3,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/DisplayText.h"
-#include "app/MainForm.h"
-#include "ui/Messages.h"
 #include "pages/Layout.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
+#include "ui/Dialogs.h"
+#include "ui/DisplayText.h"
+#include "ui/Messages.h"
 #include "ui/help/HelpContext.h"
+#include "wizard/WizardState.h"
 
 namespace kinshade {
 
@@ -25,7 +26,8 @@ TRowGrid* MakeGrid(QWidget* parent, const char* name, QRect geometry, TRowList* 
 
 }  // namespace
 
-TFrame2::TFrame2(TMainForm& owner) : QWidget(&owner), main_(owner) {
+TFrame2::TFrame2(TWizardState& state, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), state_(state), dialogs_(dialogs) {
     resize(kWidth, kHeight);
     SetHelpContext(this, kHelpReviewPage);
     BuildControls();
@@ -55,8 +57,8 @@ void TFrame2::BuildControls() {
 void TFrame2::FillLists() {
     std::vector<TRow> living;
     std::vector<TRow> other;
-    const auto& persons = main_.AllPersons;
-    living.reserve(main_.LivingPersons.Count());
+    const auto& persons = state_.AllPersons;
+    living.reserve(state_.LivingPersons.Count());
     other.reserve(persons.Count());
     std::string text;  // one buffer for every row's bytes
     for (size_t i = 0; i < persons.Slots(); ++i) {
@@ -72,7 +74,7 @@ void TFrame2::FillLists() {
         text += identifier;
         text += ']';
         TRow row{DisplayText(text), record};
-        (main_.LivingPersons.Contains(identifier) ? living : other).push_back(std::move(row));
+        (state_.LivingPersons.Contains(identifier) ? living : other).push_back(std::move(row));
     }
     LivingList->Assign(std::move(living));
     OtherList->Assign(std::move(other));
@@ -141,10 +143,10 @@ void TFrame2::ToOtherButClick() {
     if (!MoveSelected(LivingListGrid, LivingList, OtherList, ToOtherBut, record)) {
         return;
     }
-    const std::string& identifier = main_.AllPersons.Key(static_cast<size_t>(record->ListIndex));
-    if (!main_.LivingPersons.RemoveFirst(identifier)) {
-        main_.UserDialogs().ShowMessage(LivingEntryNotFound(DisplayText(identifier)),
-                                        MessageKind::Error, kButtonOk, kHelpLivingEntryNotFound);
+    const std::string& identifier = state_.AllPersons.Key(static_cast<size_t>(record->ListIndex));
+    if (!state_.LivingPersons.RemoveFirst(identifier)) {
+        dialogs_.ShowMessage(LivingEntryNotFound(DisplayText(identifier)), MessageKind::Error,
+                             kButtonOk, kHelpLivingEntryNotFound);
     }
 }
 
@@ -154,7 +156,8 @@ void TFrame2::ToLivingButClick() {
         return;
     }
     auto position = static_cast<size_t>(record->ListIndex);
-    main_.LivingPersons.Append(main_.AllPersons.Key(position), main_.AllPersons.Object(position));
+    state_.LivingPersons.Append(state_.AllPersons.Key(position),
+                                state_.AllPersons.Object(position));
 }
 
 }  // namespace kinshade

@@ -7,17 +7,19 @@ class QPushButton;
 
 namespace kinshade {
 
-class TMainForm;
+class Dialogs;
 class TRowGrid;
 class TRowList;
 class TPersData;
+class TWizardState;
 
 // The review page: the individuals judged living on the left, all others on the right, and two
 // arrow buttons that move the selected individual across. Every move changes LivingPersons at once.
 class TFrame2 : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrame2(TMainForm& owner);
+    // Builds the page, empty, as a child of parent.
+    TFrame2(TWizardState& state, Dialogs& dialogs, QWidget* parent);
 
     static constexpr int kWidth = 585;
     static constexpr int kHeight = 424;
@@ -52,7 +54,8 @@ private:
     bool MoveSelected(TRowGrid* fromGrid, TRowList* from, TRowList* to, QPushButton* button,
                       TPersData*& moved);
 
-    TMainForm& main_;
+    TWizardState& state_;
+    Dialogs& dialogs_;
 };
 
 }  // namespace kinshade

@@ -4,17 +4,6 @@
 
 namespace kinshade {
 
-// Help context numbers: topics of the help window.
-enum HelpContext : int {
-    kHelpNone = 0,
-    kHelpMainWindow = 20,
-    kHelpOptionsPage = 30,
-    kHelpReviewPage = 40,
-    kHelpLivingEntryNotFound = 100,
-    kHelpOldBackup = 120,
-    kHelpRenameWarning = 140,
-};
-
 // The question about an old backup of the chosen file: three lines, each joined to the next by a
 // single carriage return.
 inline QString OldBackupQuestion() {

@@ -59,7 +59,7 @@ void DialogsTest::theBackupQuestion() {
         QCOMPARE(box.standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box.textFormat(), Qt::PlainText);
         QCOMPARE(box.text().split('\n').size(), 3);
-        QCOMPARE(FindHelpContext(&box), 120);
+        QCOMPARE(FindHelpContext(&box), kHelpOldBackup);
         if (press.isEmpty()) {
             box.close();
             return;
@@ -71,7 +71,7 @@ void DialogsTest::theBackupQuestion() {
         }
     });
     MessageButton got = dialogs.ShowMessage("one\rtwo\rthree", MessageKind::Information,
-                                            kButtonYes | kButtonNo | kButtonCancel, 120);
+                                            kButtonYes | kButtonNo | kButtonCancel, kHelpOldBackup);
     QCOMPARE(got, answer);
 }
 
@@ -89,7 +89,8 @@ void DialogsTest::warningsAndErrors() {
             QCOMPARE(box.text(), QStringLiteral("Living entry for <b>I1</b> not found"));
             box.button(QMessageBox::Ok)->click();
         });
-        QCOMPARE(dialogs.ShowMessage("Living entry for <b>I1</b> not found", kind, kButtonOk, 100),
+        QCOMPARE(dialogs.ShowMessage("Living entry for <b>I1</b> not found", kind, kButtonOk,
+                                     kHelpLivingEntryNotFound),
                  kButtonOk);
     }
 }
@@ -113,7 +114,7 @@ void DialogsTest::aMessageBlocksOnlyTheWindowItBelongsTo() {
         box.button(QMessageBox::Ok)->click();
     });
     dialogs.ShowMessage("Unable to rename family.ged to family.gbk", MessageKind::Warning,
-                        kButtonOk, 140);
+                        kButtonOk, kHelpRenameWarning);
     QCOMPARE(windowClicks.count(), 0);
     QCOMPARE(helpClicks.count(), 1);
 }

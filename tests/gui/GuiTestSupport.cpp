@@ -4,9 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/TestSupport.h"
-#include "platform/Error.h"
 #include "pages/Frame1.h"
+#include "support/TestSupport.h"
 
 namespace kinshade::test {
 
@@ -52,14 +51,6 @@ TMainForm& Wizard::Open(FileSystem& files) {
 void Wizard::Close() {
     form_->close();
     form_.reset();
-}
-
-std::unique_ptr<OutputFile> ReadOnlyFolders::Create(const std::string& path) {
-    throw Error("Cannot create " + path + ": Permission denied");
-}
-
-std::unique_ptr<OutputFile> ReadOnlyFolders::CreateFresh(const std::string& path) {
-    return Create(path);
 }
 
 std::string Wizard::Path(const std::string& name) const {

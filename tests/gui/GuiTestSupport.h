@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Dialogs.h"
 #include "app/MainForm.h"
+#include "ui/Dialogs.h"
 
 namespace kinshade::test {
 
@@ -70,28 +70,6 @@ private:
     QTemporaryDir dir_;
     QByteArray savedAppData_;
     std::unique_ptr<TMainForm> form_;
-};
-
-// The real file system, except that creating a file fails as in a folder without write access.
-class ReadOnlyFolders : public FileSystem {
-public:
-    std::unique_ptr<OutputFile> Create(const std::string& path) override;
-    std::unique_ptr<OutputFile> CreateFresh(const std::string& path) override;
-    bool Exists(const std::string& path) override { return real_.Exists(path); }
-    bool SameFile(const std::string& a, const std::string& b) override {
-        return real_.SameFile(a, b);
-    }
-    bool Remove(const std::string& path) override { return real_.Remove(path); }
-    bool RenameNoReplace(const std::string& from, const std::string& to) override {
-        return real_.RenameNoReplace(from, to);
-    }
-    bool RenameReplace(const std::string& from, const std::string& to) override {
-        return real_.RenameReplace(from, to);
-    }
-    void SyncFolder(const std::string& folder) override { real_.SyncFolder(folder); }
-
-private:
-    FileSystem& real_ = RealFileSystem();
 };
 
 // A small family: John Smith, born 1920, living; Ann Brown, 1850 to 1920; mary adams, born 1800.

@@ -67,7 +67,7 @@ void HelpTest::f1InAMessageShowsItsTopic() {
     THelpSystem help;
     THelpHook hook(help);
     QWidget box;
-    SetHelpContext(&box, 120);
+    SetHelpContext(&box, kHelpOldBackup);
     auto* button = new QPushButton(QStringLiteral("&Yes"), &box);
     QTest::keyClick(button, Qt::Key_F1);
     QVERIFY(help.Window() != nullptr);
@@ -88,7 +88,8 @@ void HelpTest::theHelpButtonShowsTheContents() {
 
 void HelpTest::everyTopicIsARealPage() {
     THelpSystem help;
-    for (int context : {20, 30, 40, 100, 120, 140, 0}) {
+    for (int context : {kHelpMainWindow, kHelpOptionsPage, kHelpReviewPage,
+                        kHelpLivingEntryNotFound, kHelpOldBackup, kHelpRenameWarning, kHelpNone}) {
         help.ShowTopic(context);
         QTextBrowser* browser = help.Window()->Browser();
         QVERIFY2(browser->document()->toPlainText().size() > 400,

@@ -9,13 +9,15 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "ui/DisplayText.h"
-#include "core/TestSupport.h"
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
 #include "pages/Layout.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
+#include "support/FakeFileSystem.h"
+#include "support/TestSupport.h"
+#include "ui/DisplayText.h"
+#include "ui/help/HelpContext.h"
 #include "ui/help/HelpSystem.h"
 
 using namespace kinshade;
@@ -34,7 +36,7 @@ struct Shown {
 };
 
 Shown ShownBy(TMainForm& form) {
-    return {form.PageIndex,        form.windowTitle(),         form.MidBut->text(),
+    return {form.State.PageIndex,  form.windowTitle(),         form.MidBut->text(),
             form.RightBut->text(), form.RightBut->isEnabled(), form.Frame1_1->FilenameBox->text()};
 }
 
@@ -153,7 +155,7 @@ void MainFormTest::captionsFitTheirControls() {
     TMainForm& form = wizard.Open();
     form.Frame2_1->ShowCounts();
     for (int page : {0, 1}) {
-        form.PageIndex = page;
+        form.State.PageIndex = page;
         form.ShowPage();
         QList<QWidget*> controls;
         for (QWidget* control : form.findChildren<QWidget*>()) {
@@ -196,7 +198,7 @@ void MainFormTest::walkingThroughTheStates() {
 
     wizard.Choose(std::nullopt);  // a cancelled dialog changes nothing
     ExpectShown(form, {0, Caption(path), "&Quit", "&Next", true, "family.ged"});
-    QCOMPARE(form.InputFileName, path);
+    QCOMPARE(form.State.InputFileName, path);
 
     wizard.Right();  // Ready -> Reviewing; the caption stays
     ExpectShown(form, {1, Caption(path), "&Back", "&Finish", true, "family.ged"});
@@ -207,7 +209,7 @@ void MainFormTest::walkingThroughTheStates() {
     wizard.Right();
     wizard.Right();  // Reviewing -> Choosing
     ExpectShown(form, {0, "Kinshade", "&Quit", "&Next", false, ""});
-    QVERIFY(form.InputFileName.empty());
+    QVERIFY(form.State.InputFileName.empty());
     QVERIFY(wizard.dialogs.messages.empty());
     QVERIFY(wizard.dialogs.errors.isEmpty());
 }
@@ -218,17 +220,17 @@ void MainFormTest::enterPressesTheDefaultButtonOnlyWhenItIsEnabled() {
     TMainForm& form = wizard.Open();
     form.Frame1_1->KeepRecChk->setFocus();
     QTest::keyClick(form.Frame1_1->KeepRecChk, Qt::Key_Return);
-    QCOMPARE(form.PageIndex, 0);
+    QCOMPARE(form.State.PageIndex, 0);
 
     wizard.Choose(path);
     form.Frame1_1->KeepRecChk->setFocus();  // "Browse" had it
     QTest::keyClick(form.Frame1_1->KeepRecChk, Qt::Key_Return);
-    QCOMPARE(form.PageIndex, 1);
-    QCOMPARE(form.LivingPersons.Count(), size_t{1});
+    QCOMPARE(form.State.PageIndex, 1);
+    QCOMPARE(form.State.LivingPersons.Count(), size_t{1});
     // On the review page Enter is "&Finish".
     form.Frame2_1->LivingListGrid->setFocus();
     QTest::keyClick(form.Frame2_1->LivingListGrid, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(form.PageIndex, 0);
+    QCOMPARE(form.State.PageIndex, 0);
     QVERIFY(QFile::exists(QString::fromStdString(wizard.Path("family.gbk"))));
 }
 
@@ -239,7 +241,7 @@ void MainFormTest::enterPressesAFocusedButtonInstead() {
     wizard.Choose(path);
     form.HelpBut->setFocus();
     QTest::keyClick(form.HelpBut, Qt::Key_Return);
-    QCOMPARE(form.PageIndex, 0);
+    QCOMPARE(form.State.PageIndex, 0);
     QVERIFY(form.Help().Window() != nullptr);
 }
 
@@ -253,7 +255,7 @@ void MainFormTest::backThenNextAnalysesAgain() {
     review.LivingListGrid->setCurrentIndex(review.LivingList->index(0));
     review.LivingListGridClick();
     review.ToOtherButClick();
-    QCOMPARE(form.LivingPersons.Count(), size_t{0});
+    QCOMPARE(form.State.LivingPersons.Count(), size_t{0});
 
     wizard.Middle();  // the rows stay as they are
     QCOMPARE(review.LivingList->Count(), 0);
@@ -264,9 +266,9 @@ void MainFormTest::backThenNextAnalysesAgain() {
     form.Frame1_1->StartDateBox->setValue(1800);
     form.Frame1_1->StartDateBoxEditingDone();
     wizard.Right();
-    QCOMPARE(form.PageIndex, 1);
+    QCOMPARE(form.State.PageIndex, 1);
     QCOMPARE(review.LivingList->Count(), 2);  // John (1920) and mary (1800); Ann has died
-    QCOMPARE(form.LivingPersons.Count(), size_t{2});
+    QCOMPARE(form.State.LivingPersons.Count(), size_t{2});
 }
 
 void MainFormTest::finishAfterARenameWarningReturnsToChoosing() {
@@ -283,7 +285,7 @@ void MainFormTest::finishAfterARenameWarningReturnsToChoosing() {
     QCOMPARE(warning.text, QStringLiteral("Unable to rename family.ged to family.gbk"));
     QCOMPARE(warning.kind, MessageKind::Warning);
     QCOMPARE(warning.buttons, MessageButtons{kButtonOk});
-    QCOMPARE(warning.helpContext, 140);
+    QCOMPARE(warning.helpContext, kHelpRenameWarning);
     ExpectShown(form, {0, "Kinshade", "&Quit", "&Next", false, ""});
     QCOMPARE(ReadFile(path), SmallFamily());
     QCOMPARE(ReadFile(wizard.Path("family.gbk")), std::string("old"));
@@ -312,7 +314,8 @@ void MainFormTest::anAnalysisErrorIsReportedAndTheWindowStaysReady() {
 void MainFormTest::anOutputErrorIsReportedAndTheWindowStaysReviewing() {
     Wizard wizard;
     std::string path = wizard.Write("family.ged", SmallFamily());
-    ReadOnlyFolders files;
+    FakeFileSystem files;
+    files.readOnly = true;
     TMainForm& form = wizard.Open(files);
     wizard.Choose(path);
     wizard.Right();
@@ -321,7 +324,7 @@ void MainFormTest::anOutputErrorIsReportedAndTheWindowStaysReviewing() {
     QVERIFY2(wizard.dialogs.errors.front().contains(QStringLiteral("Permission denied")),
              qPrintable(wizard.dialogs.errors.front()));
     ExpectShown(form, {1, Caption(path), "&Back", "&Finish", true, "family.ged"});
-    QCOMPARE(form.InputFileName, path);
+    QCOMPARE(form.State.InputFileName, path);
     QCOMPARE(form.Frame2_1->LivingList->Count(), 1);
     QCOMPARE(ReadFile(path), SmallFamily());
     QVERIFY(!QFile::exists(QString::fromStdString(wizard.Path("family.gbk"))));
@@ -334,7 +337,7 @@ void MainFormTest::closingSavesTheOptionsInOrder() {
         TMainForm& form = wizard.Open();
         TFrame1& options = *form.Frame1_1;
         QTest::mouseClick(options.KeepRecChk, Qt::LeftButton);
-        QVERIFY(!form.PruneOptions.KeepLive);
+        QVERIFY(!form.State.PruneOptions.KeepsLiving());
         QVERIFY(!options.GroupBox3->isEnabled());
         QTest::mouseClick(options.KeepRecChk, Qt::LeftButton);
         QVERIFY(options.GroupBox3->isEnabled());

@@ -14,11 +14,11 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
+#include "pages/Frame1.h"
+#include "support/TestSupport.h"
 #include "ui/DisplayText.h"
 #include "ui/FileOpenDialog.h"
-#include "ui/Messages.h"
-#include "core/TestSupport.h"
-#include "pages/Frame1.h"
+#include "ui/help/HelpContext.h"
 
 using namespace kinshade;
 using namespace kinshade::test;
@@ -45,6 +45,7 @@ private slots:
     void choosingTheBackupItselfNeverRisksIt();
     void aBackupThatIsTheChosenFileIsNotOffered();
     void fileNamesShowAsPlainText();
+    void storedOptionsShowAtStart();
     void storedYears_data();
     void storedYears();
     void enterInAYearBoxStoresItBeforeNext();
@@ -66,7 +67,7 @@ void OptionsPageTest::theFileDialogIsAskedForGedcomFiles() {
     // The stored default folder does not exist here: the dialog opens in the home folder.
     QCOMPARE(request.startFolder, QDir::homePath());
     // Cancelled: nothing changes, nothing is written.
-    QVERIFY(form.InputFileName.empty());
+    QVERIFY(form.State.InputFileName.empty());
     QVERIFY(!form.RightBut->isEnabled());
     QVERIFY(wizard.SettingsText().empty());
 }
@@ -137,12 +138,12 @@ void OptionsPageTest::oldBackupQuestion() {
                                            "To remove the old version click button [No]"));
     QCOMPARE(question.kind, MessageKind::Information);
     QCOMPARE(question.buttons, MessageButtons{kButtonYes | kButtonNo | kButtonCancel});
-    QCOMPARE(question.helpContext, 120);
+    QCOMPARE(question.helpContext, kHelpOldBackup);
 
     QCOMPARE(QString::fromStdString(ReadFile(chosen)), chosenHolds);
     QCOMPARE(Exists(backup), backupStays);
     // The chosen file stays chosen.
-    QCOMPARE(form.InputFileName, chosen);
+    QCOMPARE(form.State.InputFileName, chosen);
     QVERIFY(form.RightBut->isEnabled());
     QCOMPARE(form.Frame1_1->FilenameBox->text(), QStringLiteral("family.ged"));
 }
@@ -167,7 +168,7 @@ void OptionsPageTest::choosingTheBackupItselfNeverRisksIt() {
     wizard.Choose(chosen);
     QVERIFY(wizard.dialogs.messages.empty());
     QCOMPARE(ReadFile(chosen), std::string("only copy"));
-    QCOMPARE(form.InputFileName, chosen);
+    QCOMPARE(form.State.InputFileName, chosen);
 
     wizard.Write("family.gbk.gbk", "older");
     wizard.dialogs.answers.push_back(kButtonYes);
@@ -189,7 +190,7 @@ void OptionsPageTest::aBackupThatIsTheChosenFileIsNotOffered() {
     QVERIFY(wizard.dialogs.messages.empty());
     QCOMPARE(ReadFile(chosen), std::string("the file"));
     QVERIFY(Exists(other));
-    QCOMPARE(form.InputFileName, chosen);
+    QCOMPARE(form.State.InputFileName, chosen);
 }
 
 void OptionsPageTest::fileNamesShowAsPlainText() {
@@ -205,6 +206,27 @@ void OptionsPageTest::fileNamesShowAsPlainText() {
     QVERIFY(form.windowHandle() != nullptr);
     QCOMPARE(form.windowHandle()->title(),
              QStringLiteral("Kinshade - ") + QString::fromStdString(chosen));
+}
+
+void OptionsPageTest::storedOptionsShowAtStart() {
+    // Every stored option away from its default shows at start, and showing it changes none.
+    const std::vector<std::string> stored = {"KeepLive=0", "NameAs=2", "NoDateLive=1",
+                                             "UseNoteFlag=1", "UseInWebField=1"};
+    Wizard wizard;
+    wizard.WriteSettings("[Settings]\n" + Lines(stored));
+    TMainForm& form = wizard.Open();
+    TFrame1& options = *form.Frame1_1;
+    QVERIFY(!options.KeepRecChk->isChecked());
+    QVERIFY(!options.GroupBox3->isEnabled());
+    QVERIFY(options.NameLivingBut->isChecked());
+    QVERIFY(options.NoDateLivesChk->isChecked());
+    QVERIFY(options.UseNoteFlagChk->isChecked());
+    QVERIFY(options.UseInWebChk->isChecked());
+    wizard.Close();
+    const std::string settings = wizard.SettingsText();
+    for (const std::string& line : stored) {
+        QVERIFY2(settings.find(line) != std::string::npos, (line + " in:\n" + settings).c_str());
+    }
 }
 
 void OptionsPageTest::storedYears_data() {
@@ -248,8 +270,8 @@ void OptionsPageTest::storedYears() {
     QVERIFY(wizard.dialogs.errors.isEmpty());
     QCOMPARE(form.Frame1_1->StartDateBox->value(), startBox);
     QCOMPARE(form.Frame1_1->FamilyDateBox->value(), familyBox);
-    QCOMPARE(QString::fromStdString(form.PruneOptions.StartDate), startDate);
-    QCOMPARE(QString::fromStdString(form.PruneOptions.FamilyDate), familyDate);
+    QCOMPARE(QString::fromStdString(form.State.PruneOptions.StartDate), startDate);
+    QCOMPARE(QString::fromStdString(form.State.PruneOptions.FamilyDate), familyDate);
 }
 
 namespace {
@@ -274,9 +296,9 @@ void OptionsPageTest::enterInAYearBoxStoresItBeforeNext() {
     wizard.Choose(chosen);
     TypeYear(form.Frame1_1->StartDateBox, "1960");
     QTest::keyClick(form.Frame1_1->StartDateBox, Qt::Key_Return);
-    QCOMPARE(form.PruneOptions.StartDate, std::string("1960"));
-    QCOMPARE(form.PageIndex, 1);
-    QCOMPARE(form.LivingPersons.Count(), size_t{0});
+    QCOMPARE(form.State.PruneOptions.StartDate, std::string("1960"));
+    QCOMPARE(form.State.PageIndex, 1);
+    QCOMPARE(form.State.LivingPersons.Count(), size_t{0});
 }
 
 void OptionsPageTest::aTypedYearCountsWhenNextIsPressed_data() {
@@ -303,19 +325,19 @@ void OptionsPageTest::aTypedYearCountsWhenNextIsPressed() {
     QSpinBox* box = form.Frame1_1->StartDateBox;
     TypeYear(form.Frame1_1->FamilyDateBox, "1990");
     TypeYear(box, qPrintable(typed));
-    QCOMPARE(form.PruneOptions.FamilyDate, std::string("1990"));  // left for the other box
+    QCOMPARE(form.State.PruneOptions.FamilyDate, std::string("1990"));  // left for the other box
     if (byAccelerator) {
         QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
         QVERIFY(box->hasFocus());
     } else {
         wizard.Right();
     }
-    QTRY_COMPARE(form.PageIndex, 1);  // an accelerator presses its button a moment later
+    QTRY_COMPARE(form.State.PageIndex, 1);  // an accelerator presses its button a moment later
     QCOMPARE(box->value(), used);
     QCOMPARE(box->text(), QString::number(used));
-    QCOMPARE(form.PruneOptions.StartDate, std::to_string(used));
+    QCOMPARE(form.State.PruneOptions.StartDate, std::to_string(used));
     // Born in 1950: living at the threshold 1917, not at 1960.
-    QCOMPARE(form.LivingPersons.Count(), size_t{used < 1950 ? 1u : 0u});
+    QCOMPARE(form.State.LivingPersons.Count(), size_t{used < 1950 ? 1u : 0u});
 }
 
 void OptionsPageTest::nameStyleButtons() {
@@ -328,19 +350,21 @@ void OptionsPageTest::nameStyleButtons() {
          {options.NameAsIsBut, options.NameInitialsBut, options.NameLivingBut}) {
         QVERIFY(!button->isChecked());
     }
-    QCOMPARE(form.PruneOptions.NameAs, 5);
-    const std::pair<QRadioButton*, int> clicks[] = {
-        {options.NameLivingBut, 2}, {options.NameInitialsBut, 1}, {options.NameAsIsBut, 0}};
+    QCOMPARE(form.State.PruneOptions.NameAs, NameStyle{5});
+    const std::pair<QRadioButton*, NameStyle> clicks[] = {
+        {options.NameLivingBut, NameStyle::Living},
+        {options.NameInitialsBut, NameStyle::Initials},
+        {options.NameAsIsBut, NameStyle::AsIs}};
     for (auto [button, nameAs] : clicks) {
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(form.PruneOptions.NameAs, nameAs);
+        QCOMPARE(form.State.PruneOptions.NameAs, nameAs);
     }
     // Removing the living disables the names group but keeps the style.
     QTest::mouseClick(options.NameInitialsBut, Qt::LeftButton);
     QTest::mouseClick(options.KeepRecChk, Qt::LeftButton);
     QVERIFY(!options.GroupBox3->isEnabled());
     QVERIFY(!options.NameLivingBut->isEnabled());
-    QCOMPARE(form.PruneOptions.NameAs, 1);
+    QCOMPARE(form.State.PruneOptions.NameAs, NameStyle::Initials);
 }
 
 void OptionsPageTest::checkBoxesWriteTheirOptions_data() {
@@ -360,7 +384,7 @@ void OptionsPageTest::checkBoxesWriteTheirOptions() {
     auto* check = form.Frame1_1->findChild<QCheckBox*>(box);
     QVERIFY(check != nullptr);
     auto option = [&] {
-        const TPruneOptions& o = form.PruneOptions;
+        const TPruneOptions& o = form.State.PruneOptions;
         return box == "NoDateLivesChk"   ? o.NoDateLive
                : box == "UseNoteFlagChk" ? o.UseNoteFlag
                                          : o.UseInWebField;

@@ -6,11 +6,12 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "ui/DisplayText.h"
-#include "core/TestSupport.h"
 #include "pages/Frame2.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
+#include "support/TestSupport.h"
+#include "ui/DisplayText.h"
+#include "ui/help/HelpContext.h"
 
 using namespace kinshade;
 using namespace kinshade::test;
@@ -27,7 +28,8 @@ QStringList Texts(const TRowList& list) {
 
 std::vector<std::string> LivingKeys(const TMainForm& form) {
     std::vector<std::string> keys;
-    form.LivingPersons.ForEach([&](const std::string& key, TPersData*) { keys.push_back(key); });
+    form.State.LivingPersons.ForEach(
+        [&](const std::string& key, TPersData*) { keys.push_back(key); });
     return keys;
 }
 
@@ -178,7 +180,7 @@ void ReviewPageTest::arrowsWithoutASelectedRowDoNothing() {
     page.ToLivingButClick();
     QCOMPARE(page.LivingList->Count(), 1);
     QCOMPARE(page.OtherList->Count(), 2);
-    QCOMPARE(review.form->LivingPersons.Count(), size_t{1});
+    QCOMPARE(review.form->State.LivingPersons.Count(), size_t{1});
     QVERIFY(review.wizard.dialogs.messages.empty());
 }
 
@@ -198,7 +200,7 @@ void ReviewPageTest::rowsEqualWithoutRegardToCaseMakeOneRow() {
                             "1 NAME JOHN /SMITH/", "0 @I2@ INDI", "1 NAME Ann /Lee/", "0 TRLR"}));
     TFrame2& page = *review.page;
     QCOMPARE(Texts(*page.OtherList), (QStringList{"Lee, Ann  [I2]", "Smith, John  [I1]"}));
-    QCOMPARE(page.OtherList->At(1).Record, review.form->AllPersons.Object(1));
+    QCOMPARE(page.OtherList->At(1).Record, review.form->State.AllPersons.Object(1));
     QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (2)"));
 }
 
@@ -218,9 +220,9 @@ void ReviewPageTest::aLivingEntryThatIsNotFound() {
     QCOMPARE(messages[0].text, QStringLiteral("Living entry for I5 not found"));
     QCOMPARE(messages[0].kind, MessageKind::Error);
     QCOMPARE(messages[0].buttons, MessageButtons{kButtonOk});
-    QCOMPARE(messages[0].helpContext, 100);
+    QCOMPARE(messages[0].helpContext, kHelpLivingEntryNotFound);
     QCOMPARE(page.OtherList->Count(), 2);
-    QCOMPARE(review.form->LivingPersons.Count(), size_t{0});
+    QCOMPARE(review.form->State.LivingPersons.Count(), size_t{0});
 }
 
 void ReviewPageTest::theHintIsTheWholeRow() {
@@ -264,7 +266,7 @@ void ReviewPageTest::aRealFileEndToEnd() {
     QCOMPARE(static_cast<size_t>(page.LivingList->Count() + page.OtherList->Count()), individuals);
     QVERIFY(page.LivingList->Count() > 0);
     review.wizard.Right();
-    QCOMPARE(review.form->PageIndex, 0);
+    QCOMPARE(review.form->State.PageIndex, 0);
     QVERIFY(review.wizard.dialogs.errors.isEmpty());
     QCOMPARE(ReadFile(review.wizard.Path("family.gbk")), original);
     QVERIFY(ReadFile(review.path).find("Living Person - details withheld") != std::string::npos);
@@ -283,9 +285,9 @@ void ReviewPageTest::aMillionIndividualsFillTheListsQuickly() {
         std::string name = "Name";
         name += std::to_string((i * 7919LL) % kCount);
         auto* record = new TPersData("", "", std::move(name), false);
-        form.AllPersons.Append(id, record);
+        form.State.AllPersons.Append(id, record);
         if (i % 10 == 0) {
-            form.LivingPersons.Append(id, record);
+            form.State.LivingPersons.Append(id, record);
         }
     }
     QElapsedTimer clock;

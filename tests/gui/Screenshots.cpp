@@ -9,10 +9,10 @@
 #include <cstdio>
 
 #include "GuiTestSupport.h"
-#include "core/TestSupport.h"
 #include "pages/Frame1.h"
+#include "platform/Paths.h"
+#include "support/TestSupport.h"
 #include "ui/help/Resources.h"
-#include "passes/OutputNames.h"
 
 using namespace kinshade;
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     }
     wizard.Right();
     QTest::qWait(200);
-    if (form.PageIndex != 1 || !wizard.dialogs.errors.isEmpty()) {
+    if (form.State.PageIndex != 1 || !wizard.dialogs.errors.isEmpty()) {
         std::fprintf(stderr, "\"&Next\" did not reach the review page\n");
         return 1;
     }

@@ -4,6 +4,18 @@ class QWidget;
 
 namespace kinshade {
 
+// Help context numbers: the topics of the help window, each shown by one bundled page (see
+// THelpSystem::TopicPage). The only table of these numbers.
+enum HelpContext : int {
+    kHelpNone = 0,
+    kHelpMainWindow = 20,
+    kHelpOptionsPage = 30,
+    kHelpReviewPage = 40,
+    kHelpLivingEntryNotFound = 100,
+    kHelpOldBackup = 120,
+    kHelpRenameWarning = 140,
+};
+
 // Gives a widget its help context number (0: none of its own).
 void SetHelpContext(QWidget* widget, int context);
 int OwnHelpContext(const QWidget* widget);

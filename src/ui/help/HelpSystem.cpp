@@ -18,9 +18,9 @@ struct Topic {
 };
 
 constexpr Topic kTopics[] = {
-    {20, "wizard.html"},      {30, "options.html"},
-    {40, "review.html"},      {100, "living-entry-not-found.html"},
-    {120, "old-backup.html"}, {140, "rename-warning.html"},
+    {kHelpMainWindow, "wizard.html"},    {kHelpOptionsPage, "options.html"},
+    {kHelpReviewPage, "review.html"},    {kHelpLivingEntryNotFound, "living-entry-not-found.html"},
+    {kHelpOldBackup, "old-backup.html"}, {kHelpRenameWarning, "rename-warning.html"},
 };
 
 QUrl HelpPage(const char* name) {
