@@ -51,19 +51,38 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
     command->add_option("--not-living", args->notLiving,
                         "Count this identifier as not living (repeatable)");
     command->add_option("--living", args->living, "Count this identifier as living (repeatable)");
-    command->add_option("--output", args->output,
-                        "Write the pruned file here and leave FILE untouched");
-    command->add_flag("--force", args->force, "With --output: replace an existing file");
+    CLI::Option* output =
+        command
+            ->add_option("--output", args->output,
+                         "Write the pruned file here and leave FILE untouched; - writes it to the "
+                         "standard output")
+            ->check([](const std::string& value) {
+                return value.empty() ? std::string("the file name must not be empty")
+                                     : std::string();
+            });
+    command->add_flag("--force", args->force, "With --output: replace an existing file")
+        ->needs(output);
     command->callback([args, &console, &exitCode] {
         TWizardState state;
+        state.ChooseInputFile(args->file);
+        state.LockInput();
         args->Analyse(state, console.err);
         if (!ApplyMoves(state, *args, console.err)) {
             exitCode = kExitUsage;
             return;
         }
+        if (args->output == "-") {
+            console.out.flush();
+            state.WritePrunedText(StandardOutput());
+            exitCode = kExitOk;
+            return;
+        }
         TPruneResult result = args->output.empty()
                                   ? state.WritePrunedFile()
                                   : state.WritePrunedFileTo(args->output, args->force);
+        if (!result.SyncWarning.empty()) {
+            console.err << "kinshade-cli: warning: " << result.SyncWarning << '\n';
+        }
         if (!result.RenameWarning.empty()) {
             console.err << result.RenameWarning << '\n';
             exitCode = kExitRenameFailed;

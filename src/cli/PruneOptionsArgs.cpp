@@ -5,22 +5,42 @@
 #include <ostream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "gedcom/DateSortKey.h"
+#include "platform/Error.h"
+#include "platform/Text.h"
 
 namespace kinshade::cli {
 
 namespace {
+
 constexpr size_t kShownWarnings = 20;
+
+// A threshold must be what the date key reads as a date ("1950", "ABT 1950", "AFT 1936"): any
+// other text would silently make nearly everyone living, or nobody.
+std::string ThresholdDate(const std::string& value) {
+    std::string why = fmt::format("\"{}\" is not a year or date", PrintableExcerpt(value, 40));
+    try {
+        return DateSortKey(value) == kUnreadableDateKey ? why : std::string();
+    } catch (const Error&) {
+        return why;
+    }
 }
+
+}  // namespace
 
 void PruneOptionsArgs::AddTo(CLI::App& command) {
     command
         .add_option("--birth-year", options.StartDate,
                     "Born or christened in this year or later counts as living")
-        ->default_str(options.StartDate);
+        ->default_str(options.StartDate)
+        ->check(ThresholdDate);
     command
         .add_option("--family-year", options.FamilyDate,
                     "Married or divorced in this year or later counts as living")
-        ->default_str(options.FamilyDate);
+        ->default_str(options.FamilyDate)
+        ->check(ThresholdDate);
     command.add_flag("--undated-living", options.NoDateLive,
                      "People without birth, christening or family dates count as living");
     command.add_flag("--alive-note", options.UseNoteFlag,
@@ -48,7 +68,9 @@ TPruneOptions PruneOptionsArgs::Options() const {
 
 void PruneOptionsArgs::Analyse(TWizardState& state, std::ostream& err) const {
     state.PruneOptions = Options();
-    state.ChooseInputFile(file);
+    if (state.InputFileName != file) {
+        state.ChooseInputFile(file);
+    }
     state.AnalyseFile();
     PrintReadWarnings(state, err);
 }

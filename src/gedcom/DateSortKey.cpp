@@ -15,7 +15,7 @@ namespace kinshade {
 
 namespace {
 
-constexpr const char* kDefaultKey = "00000000?";
+constexpr std::string_view kDefaultKey = kUnreadableDateKey;
 constexpr std::array<char, 4> kQualifierMarks = {'=', '<', '?', '>'};
 
 struct QualifierWord {
@@ -183,13 +183,13 @@ bool FastDateSortKey(std::string_view text, std::string& key) {
 
 std::string DateSortKeyByPattern(std::string_view text) {
     if (text.empty()) {
-        return kDefaultKey;
+        return std::string(kDefaultKey);
     }
     constexpr int kGroups = 6;
     std::array<re2::StringPiece, kGroups + 1> groups;
     if (!DatePattern().Match(re2::StringPiece(text.data(), text.size()), 0, text.size(),
                              RE2::UNANCHORED, groups.data(), kGroups + 1)) {
-        return kDefaultKey;
+        return std::string(kDefaultKey);
     }
     auto group = [&](int i) { return std::string_view(groups[i].data(), groups[i].size()); };
 

@@ -11,6 +11,9 @@ namespace kinshade {
 // a 32-bit integer raises Error naming the text.
 std::string DateSortKey(std::string_view text);
 
+// The key of a text that does not fit (and of the empty text).
+inline constexpr std::string_view kUnreadableDateKey = "00000000?";
+
 // The same key, always through the full date pattern; DateSortKey reads the common forms faster
 // and must agree with this one on every text.
 std::string DateSortKeyByPattern(std::string_view text);

@@ -53,6 +53,7 @@ public:
     bool Joined() const { return joined_; }
 
     const std::string& FileName() const { return fileName_; }
+    const InputSource& Input() const { return *input_; }
     // Whether the input began with a UTF-8 byte-order mark (which is no part of any line).
     bool ByteOrderMark() const { return byteOrderMark_; }
     uint64_t BytesRead() const { return bytesConsumed_; }

@@ -352,6 +352,8 @@ TReadGed::TReadGed(std::unique_ptr<InputSource> input, size_t bufferSize)
     const TLineSource& source = producer_->Source();
     fileSize_ = source.FileSize();
     byteOrderMark_ = source.ByteOrderMark();
+    identity_ = source.Input().Identity();
+    regularFile_ = source.Input().IsRegularFile();
     bytesConsumed_ = source.BytesRead();
     if (fileSize_ / kThreadedFromBuffers > source.BufferSize()) {
         producer_->Start();
@@ -359,6 +361,10 @@ TReadGed::TReadGed(std::unique_ptr<InputSource> input, size_t bufferSize)
 }
 
 TReadGed::~TReadGed() = default;
+
+uint64_t TReadGed::Fingerprint() const {
+    return producer_->Source().Input().Fingerprint();
+}
 
 bool TReadGed::NextLine() {
     while (batch_ == nullptr || next_ == batch_->lines.size()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     const std::string& FileName() const { return fileName_; }
     // Whether the input began with a UTF-8 byte-order mark: an output in its place writes one too.
     bool ByteOrderMark() const { return byteOrderMark_; }
+    // The identity of the file as it was opened (nothing for input that is no file on the disk).
+    const std::optional<FileIdentity>& Identity() const { return identity_; }
+    bool IsRegularFile() const { return regularFile_; }
+    // The fingerprint of every byte of the input; complete once NextLine has returned false.
+    uint64_t Fingerprint() const;
 
     // The first warnings, in file order, and how many there were in all.
     static constexpr size_t kMaxKeptWarnings = kMaxKeptReadWarnings;
@@ -65,6 +71,8 @@ private:
     std::string fileName_;
     uint64_t fileSize_ = 0;
     bool byteOrderMark_ = false;
+    std::optional<FileIdentity> identity_;
+    bool regularFile_ = false;
     std::unique_ptr<Producer> producer_;
     std::unique_ptr<Batch> batch_;  // the lines being handed out
     size_t next_ = 0;               // index of the next line in batch_

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/Error.h"
+#include "platform/Interrupts.h"
 #include "platform/Paths.h"
 
 namespace kinshade {
@@ -13,15 +14,26 @@ std::string RenameWarning(const std::string& from, const std::string& to) {
     return fmt::format("Unable to rename {} to {}", FileNamePart(from), FileNamePart(to));
 }
 
-// The output must be whole on the disk before it may take any name.
+std::string FolderSyncWarning(const std::string& path) {
+    return fmt::format(
+        "The folder of {} could not be flushed to the disk: the files are in place but may not "
+        "survive a power cut",
+        FileNamePart(path));
+}
+
+// The output must be whole on the disk, and the check passed, before it may take any name.
 TOutputCounts WriteTemporary(FileSystem& files, const std::string& tempPath,
-                             const WritePrunedText& write) {
-    auto output =
-        std::make_unique<TWriteGed>(files.CreateFresh(tempPath), ContinuationMode::NextLevel);
+                             const std::string& input, const PrunedTextWriter& write,
+                             const CheckBeforeRenames& check) {
+    RemoveOnInterrupt cleanup(tempPath);
+    std::unique_ptr<TWriteGed> output;
     try {
+        output = std::make_unique<TWriteGed>(files.CreateFresh(tempPath, input),
+                                             ContinuationMode::NextLevel);
         TOutputCounts counts = write(*output);
         output->Sync();
         output->Close();
+        check();
         return counts;
     } catch (...) {
         output.reset();
@@ -33,9 +45,9 @@ TOutputCounts WriteTemporary(FileSystem& files, const std::string& tempPath,
 }  // namespace
 
 TPruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names,
-                            const WritePrunedText& write) {
+                            const PrunedTextWriter& write, const CheckBeforeRenames& check) {
     TPruneResult result;
-    result.Counts = WriteTemporary(files, names.Temp, write);
+    result.Counts = WriteTemporary(files, names.Temp, names.Input, write, check);
     const std::string& input = names.Input;
     if (!files.RenameNoReplace(input, names.Backup)) {
         result.RenameWarning = RenameWarning(input, names.Backup);
@@ -46,11 +58,12 @@ TPruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names,
     if (!files.RenameNoReplace(names.Temp, input)) {
         result.RenameWarning = RenameWarning(names.Temp, input);
         result.OutputPath = names.Temp;
-        files.SyncFolderOf(input);
-        return result;
+    } else {
+        result.OutputPath = input;
     }
-    result.OutputPath = input;
-    files.SyncFolderOf(input);
+    if (!files.SyncFolderOf(input)) {
+        result.SyncWarning = FolderSyncWarning(input);
+    }
     return result;
 }
 
@@ -59,20 +72,27 @@ void CheckOutputTarget(FileSystem& files, const std::string& input, const std::s
     if (output == input || files.SameFile(output, input)) {
         throw Error(output, "the output file must not be the input file");
     }
-    if (!overwrite && files.Exists(output)) {
+    FileKind kind = files.KindOf(output);
+    if (kind != FileKind::Missing && !overwrite) {
         throw Error(output, "the file exists already");
+    }
+    if (kind == FileKind::Other) {
+        throw Error(output, "is neither a regular file nor a symbolic link, and is not replaced");
     }
 }
 
 TPruneResult WriteBeside(FileSystem& files, const std::string& input, const std::string& output,
-                         bool overwrite, const WritePrunedText& write) {
+                         bool overwrite, const PrunedTextWriter& write,
+                         const CheckBeforeRenames& check) {
     CheckOutputTarget(files, input, output, overwrite);
     std::string temp = TempNameFor(output, input, files);
     TPruneResult result;
-    result.Counts = WriteTemporary(files, temp, write);
+    result.Counts = WriteTemporary(files, temp, input, write, check);
     bool renamed =
         overwrite ? files.RenameReplace(temp, output) : files.RenameNoReplace(temp, output);
-    files.SyncFolderOf(output);
+    if (!files.SyncFolderOf(output)) {
+        result.SyncWarning = FolderSyncWarning(output);
+    }
     if (!renamed) {
         result.RenameWarning = RenameWarning(temp, output);
         result.OutputPath = temp;

@@ -16,25 +16,33 @@ struct TPruneResult {
     std::string RenameWarning;  // "Unable to rename X to Y", empty on success
     std::string OutputPath;     // where the pruned text is (the input's name on success)
     std::string BackupPath;     // where the input now is (empty when the output went elsewhere)
+    std::string SyncWarning;    // the folder could not be flushed: the files may not survive a power cut
     TOutputCounts Counts;
 };
 
 // Writes the pruned text into a fresh temporary file.
-using WritePrunedText = std::function<TOutputCounts(TWriteGed& output)>;
+using PrunedTextWriter = std::function<TOutputCounts(TWriteGed& output)>;
 
-// Writes names.Temp through write, flushes it to the disk, then renames the input to the backup
-// and the temporary file to the input. On an error while writing the partial file is removed and
-// the input is untouched; no rename ever replaces a file.
+// Checks, after the pruned text is whole and before any name changes, that the input may still
+// be replaced; raises Error when not.
+using CheckBeforeRenames = std::function<void()>;
+
+// Writes names.Temp through write (with the input's permissions), flushes it to the disk, checks,
+// then renames the input to the backup and the temporary file to the input. On an error while
+// writing or checking the temporary file is removed and the input is untouched; no rename ever
+// replaces a file. An interrupt while writing removes the temporary file too.
 TPruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names,
-                            const WritePrunedText& write);
+                            const PrunedTextWriter& write, const CheckBeforeRenames& check);
 
-// Refuses (with Error) an output that is the input, or that exists when overwrite is not set.
+// Refuses (with Error) an output that is the input, that exists when overwrite is not set, or that
+// is anything but a regular file or a symbolic link (a device, a pipe, a folder).
 void CheckOutputTarget(FileSystem& files, const std::string& input, const std::string& output,
                        bool overwrite);
 
 // Writes the pruned text to output (through a temporary file beside it) and leaves the input and
 // its folder untouched. The target is checked as CheckOutputTarget does.
 TPruneResult WriteBeside(FileSystem& files, const std::string& input, const std::string& output,
-                         bool overwrite, const WritePrunedText& write);
+                         bool overwrite, const PrunedTextWriter& write,
+                         const CheckBeforeRenames& check);
 
 }  // namespace kinshade

@@ -20,9 +20,11 @@ namespace {
 
 class PosixOutputFile : public OutputFile {
 public:
-    PosixOutputFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+    // A stream (standard output) is not flushed to a disk: a pipe cannot be.
+    PosixOutputFile(std::string path, int fd, bool stream = false)
+        : path_(std::move(path)), fd_(fd), stream_(stream) {}
     ~PosixOutputFile() override {
-        if (fd_ >= 0) {
+        if (fd_ >= 0 && !stream_) {
             ::close(fd_);
         }
     }
@@ -42,7 +44,7 @@ public:
     }
 
     void Sync() override {
-        if (::fsync(fd_) != 0) {
+        if (!stream_ && ::fsync(fd_) != 0) {
             Fail("cannot flush the file to the disk");
         }
     }
@@ -50,6 +52,9 @@ public:
     void Close() override {
         int fd = fd_;
         fd_ = -1;
+        if (stream_) {
+            return;  // standard output stays open for whatever the program writes after
+        }
         if (fd >= 0 && ::close(fd) != 0) {
             Fail("cannot close the file");
         }
@@ -64,14 +69,27 @@ private:
 
     std::string path_;
     int fd_;
+    bool stream_;
 };
 
-std::unique_ptr<OutputFile> OpenForWriting(const std::string& path, int flags) {
+std::unique_ptr<OutputFile> OpenForWriting(const std::string& path, int flags,
+                                           const struct stat* model = nullptr) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
     if (fd < 0) {
         throw Error(path, "cannot create the file: " + SystemReason(errno));
     }
-    return std::make_unique<PosixOutputFile>(path, fd);
+    auto file = std::make_unique<PosixOutputFile>(path, fd);
+    if (model != nullptr) {
+        // The group first: changing it may clear set-id bits that the mode then puts back.
+        // Another group is not always allowed (not a member of it), which is no failure.
+        if (::fchown(fd, static_cast<uid_t>(-1), model->st_gid) != 0 && errno != EPERM) {
+            throw Error(path, "cannot set the file's group: " + SystemReason(errno));
+        }
+        if (::fchmod(fd, model->st_mode & 07777) != 0) {
+            throw Error(path, "cannot set the file's permissions: " + SystemReason(errno));
+        }
+    }
+    return file;
 }
 
 bool Identity(const std::string& path, struct stat& info) {
@@ -80,15 +98,33 @@ bool Identity(const std::string& path, struct stat& info) {
 
 class PosixFileSystem : public FileSystem {
 public:
+    using FileSystem::CreateFresh;
     std::unique_ptr<OutputFile> Create(const std::string& path) override {
         return OpenForWriting(path, O_CREAT | O_TRUNC);
     }
 
-    std::unique_ptr<OutputFile> CreateFresh(const std::string& path) override {
+    std::unique_ptr<OutputFile> CreateFresh(const std::string& path,
+                                            const std::string& permissionsOf) override {
+        struct stat model {};
+        if (!permissionsOf.empty() && ::stat(permissionsOf.c_str(), &model) != 0) {
+            throw Error(permissionsOf, "cannot read the file's permissions: " + SystemReason(errno));
+        }
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
             throw Error(path, "cannot remove the old file: " + SystemReason(errno));
         }
-        return OpenForWriting(path, O_CREAT | O_EXCL | O_NOFOLLOW);
+        return OpenForWriting(path, O_CREAT | O_EXCL | O_NOFOLLOW,
+                              permissionsOf.empty() ? nullptr : &model);
+    }
+
+    FileKind KindOf(const std::string& path) override {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            return FileKind::Missing;
+        }
+        if (S_ISREG(info.st_mode)) {
+            return FileKind::Regular;
+        }
+        return S_ISLNK(info.st_mode) ? FileKind::SymbolicLink : FileKind::Other;
     }
 
     bool Exists(const std::string& path) override {
@@ -136,13 +172,15 @@ public:
         return ::rename(from.c_str(), to.c_str()) == 0;
     }
 
-    void SyncFolderOf(const std::string& path) override {
+    bool SyncFolderOf(const std::string& path) override {
         std::string folder = std::filesystem::path(path).parent_path().string();
         int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
+        if (fd < 0) {
+            return false;
         }
+        bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        return synced;
     }
 };
 
@@ -151,6 +189,10 @@ public:
 FileSystem& RealFileSystem() {
     static PosixFileSystem system;
     return system;
+}
+
+std::unique_ptr<OutputFile> StandardOutput() {
+    return std::make_unique<PosixOutputFile>("standard output", STDOUT_FILENO, true);
 }
 
 }  // namespace kinshade

@@ -18,6 +18,9 @@ public:
     virtual const std::string& Path() const = 0;
 };
 
+// What a name stands for, without following a symbolic link.
+enum class FileKind { Missing, Regular, SymbolicLink, Other };
+
 // The file operations of the passes, as a seam: tests put in a file system that fails on demand.
 class FileSystem {
 public:
@@ -26,8 +29,12 @@ public:
     // Creates the file, or empties it when it exists.
     virtual std::unique_ptr<OutputFile> Create(const std::string& path) = 0;
     // Removes whatever has the name (a link itself, never its target), then creates the file
-    // exclusively without following a link.
-    virtual std::unique_ptr<OutputFile> CreateFresh(const std::string& path) = 0;
+    // exclusively without following a link. When permissionsOf names a file, the new file takes
+    // its permission bits (and its group, where the system allows) before anything is written.
+    virtual std::unique_ptr<OutputFile> CreateFresh(const std::string& path,
+                                                    const std::string& permissionsOf) = 0;
+    std::unique_ptr<OutputFile> CreateFresh(const std::string& path) { return CreateFresh(path, {}); }
+    virtual FileKind KindOf(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
     // True when both names lead to the same existing file (device and inode).
     virtual bool SameFile(const std::string& a, const std::string& b) = 0;
@@ -38,11 +45,15 @@ public:
     // Renames from over to in one step, replacing to.
     virtual bool RenameReplace(const std::string& from, const std::string& to) = 0;
     // Flushes the entries (names created, renamed or removed) of the folder that holds path to the
-    // disk. The folder is the one the system sees, whatever the name's other separators.
-    virtual void SyncFolderOf(const std::string& path) = 0;
+    // disk. The folder is the one the system sees, whatever the name's other separators. False when
+    // that failed: the names are in place but may not survive a power cut.
+    virtual bool SyncFolderOf(const std::string& path) = 0;
 };
 
 // The real, POSIX file system.
 FileSystem& RealFileSystem();
+
+// The process's standard output as an output file (flushing it to a disk is not asked of it).
+std::unique_ptr<OutputFile> StandardOutput();
 
 }  // namespace kinshade

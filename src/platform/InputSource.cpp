@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "platform/Error.h"
 
@@ -14,10 +16,18 @@ namespace kinshade {
 
 namespace {
 
+FileIdentity IdentityFrom(const struct stat& info) {
+    return FileIdentity{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                        static_cast<uint64_t>(info.st_size),
+                        static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 +
+                            info.st_mtim.tv_nsec};
+}
+
 class FileInput : public InputSource {
 public:
     explicit FileInput(const std::string& path) : path_(path) {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        bool standardInput = path == "-";
+        fd_ = standardInput ? ::dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) {
             throw Error(path, "cannot open the file: " + SystemReason(errno));
         }
@@ -31,13 +41,23 @@ public:
             ::close(fd_);
             throw Error(path, "is a folder, not a GEDCOM file");
         }
-        size_ = S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+        regular_ = S_ISREG(info.st_mode);
+        size_ = regular_ ? static_cast<uint64_t>(info.st_size) : 0;
+        if (regular_) {
+            identity_ = IdentityFrom(info);
+        }
     }
     ~FileInput() override { ::close(fd_); }
     FileInput(const FileInput&) = delete;
     FileInput& operator=(const FileInput&) = delete;
 
-    size_t Read(char* data, size_t size) override {
+    uint64_t Size() const override { return size_; }
+    const std::string& Name() const override { return path_; }
+    std::optional<FileIdentity> Identity() const override { return identity_; }
+    bool IsRegularFile() const override { return regular_; }
+
+protected:
+    size_t ReadSome(char* data, size_t size) override {
         for (;;) {
             ssize_t got = ::read(fd_, data, size);
             if (got >= 0) {
@@ -48,13 +68,13 @@ public:
             }
         }
     }
-    uint64_t Size() const override { return size_; }
-    const std::string& Name() const override { return path_; }
 
 private:
     std::string path_;
     int fd_ = -1;
+    bool regular_ = false;
     uint64_t size_ = 0;
+    std::optional<FileIdentity> identity_;
 };
 
 class BufferInput : public InputSource {
@@ -62,14 +82,16 @@ public:
     BufferInput(std::string name, std::string bytes)
         : name_(std::move(name)), bytes_(std::move(bytes)) {}
 
-    size_t Read(char* data, size_t size) override {
+    uint64_t Size() const override { return bytes_.size(); }
+    const std::string& Name() const override { return name_; }
+
+protected:
+    size_t ReadSome(char* data, size_t size) override {
         size_t count = std::min(size, bytes_.size() - position_);
         std::memcpy(data, bytes_.data() + position_, count);
         position_ += count;
         return count;
     }
-    uint64_t Size() const override { return bytes_.size(); }
-    const std::string& Name() const override { return name_; }
 
 private:
     std::string name_;
@@ -78,6 +100,43 @@ private:
 };
 
 }  // namespace
+
+struct InputSource::Hasher {
+    Hasher() : state(XXH3_createState()) {
+        if (state == nullptr) {
+            throw std::bad_alloc();
+        }
+        XXH3_64bits_reset(state);
+    }
+    ~Hasher() { XXH3_freeState(state); }
+    Hasher(const Hasher&) = delete;
+    Hasher& operator=(const Hasher&) = delete;
+
+    XXH3_state_t* state;
+};
+
+InputSource::InputSource() : hasher_(std::make_unique<Hasher>()) {}
+
+InputSource::~InputSource() = default;
+
+size_t InputSource::Read(char* data, size_t size) {
+    size_t got = ReadSome(data, size);
+    XXH3_64bits_update(hasher_->state, data, got);
+    bytesRead_ += got;
+    return got;
+}
+
+uint64_t InputSource::Fingerprint() const {
+    return XXH3_64bits_digest(hasher_->state);
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return IdentityFrom(info);
+}
 
 std::unique_ptr<InputSource> OpenInputFile(const std::string& path) {
     return std::make_unique<FileInput>(path);

@@ -3,24 +3,61 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kinshade {
 
-// Bytes read forward, once: a file on the disk or a buffer in memory. The reader takes its input
-// through this seam, so tests and fuzz targets need no temporary files.
+// Which file a name led to, and in what state: equal identities mean the same file, unchanged as
+// far as the system tells (same device, inode, size and modification time to the nanosecond).
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    int64_t modifiedNs = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of what a name leads to now (following links); nothing when it cannot be read.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+
+// Bytes read forward, once: a file on the disk, standard input or a buffer in memory. The reader
+// takes its input through this seam, so tests and fuzz targets need no temporary files. Every
+// byte read goes into a fingerprint, so that a later pass can tell whether it read the same bytes.
 class InputSource {
 public:
-    virtual ~InputSource() = default;
+    InputSource();
+    virtual ~InputSource();
+    InputSource(const InputSource&) = delete;
+    InputSource& operator=(const InputSource&) = delete;
+
     // Reads up to size bytes into data; 0 at the end. Raises Error (with the name) on failure.
-    virtual size_t Read(char* data, size_t size) = 0;
+    size_t Read(char* data, size_t size);
+    // A fast hash (XXH3, 64 bits) of every byte read so far.
+    uint64_t Fingerprint() const;
+    uint64_t BytesRead() const { return bytesRead_; }
+
     // The size in bytes when it is known beforehand (a regular file, a buffer), else 0.
     virtual uint64_t Size() const = 0;
     // The name that messages give for the input: the file's path.
     virtual const std::string& Name() const = 0;
+    // The identity of the file as it was opened; nothing for input that is no file on the disk.
+    virtual std::optional<FileIdentity> Identity() const { return std::nullopt; }
+    // Whether the input is a regular file (which can be read again).
+    virtual bool IsRegularFile() const { return false; }
+
+protected:
+    virtual size_t ReadSome(char* data, size_t size) = 0;
+
+private:
+    struct Hasher;
+    std::unique_ptr<Hasher> hasher_;
+    uint64_t bytesRead_ = 0;
 };
 
-// Opens a file for reading; a folder or a file that cannot be opened raises Error.
+// Opens a file for reading; "-" is standard input. A folder or a file that cannot be opened
+// raises Error.
 std::unique_ptr<InputSource> OpenInputFile(const std::string& path);
 
 // Bytes held in memory, under a name for messages.

@@ -1,8 +1,8 @@
 #include "wizard/Settings.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -56,8 +56,10 @@ std::string TSettings::PathFor(const std::string& programFile) {
 }
 
 void TSettings::Open(const std::string& programFile) {
-    // Only the last level is created; a failure shows later as defaults and a failed save.
-    ::mkdir(Folder().c_str(), 0755);
+    // Every missing level is created (a fresh account has no ~/.config yet); a failure shows
+    // later as defaults and a failed save.
+    std::error_code ignored;
+    std::filesystem::create_directories(Folder(), ignored);
     SettingsFile = std::make_unique<TIniFile>(PathFor(programFile));
 }
 

@@ -1,9 +1,15 @@
 #include "wizard/WizardState.h"
 
+#include <sys/stat.h>
+
+#include <fmt/format.h>
+
 #include "gedcom/ReadGed.h"
+#include "gedcom/WriteGed.h"
 #include "passes/AnalysisPass.h"
 #include "passes/FamilyPass.h"
 #include "passes/OutputPass.h"
+#include "platform/Error.h"
 
 namespace kinshade {
 
@@ -57,49 +63,93 @@ const TOutputNames& TWizardState::OutputNames() {
     return outputNames_;
 }
 
+void TWizardState::LockInput() {
+    struct stat info {};
+    if (::stat(InputFileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        throw Error(InputFileName, S_ISDIR(info.st_mode)
+                                       ? "is a folder, not a GEDCOM file"
+                                       : "is not a regular file (a pipe or a device); only a "
+                                         "file can be pruned");
+    }
+    inputLock_ = FileLock::TryLock(InputFileName);
+    if (!inputLock_) {
+        throw Error(fmt::format("{} is being pruned by another run", InputFileName));
+    }
+}
+
 void TWizardState::AnalyseFile() {
     EmptyPersons();
+    analysed_.reset();
     readWarnings_.clear();
     readWarningCount_ = 0;
     TReadGed input(InputFileName);
     AnalysisPass(PruneOptions, Progress).Run(input, AllPersons, LivingPersons);
+    analysed_ = TAnalysedInput::Of(input);
     readWarnings_ = input.Warnings();
     readWarningCount_ = input.WarningCount();
 }
 
-void TWizardState::FindLivingFamilies() {
-    LivingFamilies.Clear();
-    TReadGed input(InputFileName);
-    FamilyPass(Progress).Run(input, LivingPersons, LivingFamilies);
+std::unique_ptr<TReadGed> TWizardState::ReopenInput() {
+    if (!analysed_ || analysed_->Path != InputFileName) {
+        throw Error(InputFileName, "the file has not been analysed; analyse it first");
+    }
+    if (!analysed_->Identity) {
+        throw Error(InputFileName,
+                    "is not a regular file (a pipe or a device); only a file can be pruned");
+    }
+    if (BeforeLaterPass) {
+        BeforeLaterPass();
+    }
+    auto input = std::make_unique<TReadGed>(InputFileName);
+    analysed_->CheckOpened(*input);
+    return input;
 }
 
-WritePrunedText TWizardState::OutputPassOver(TReadGed& input) {
+void TWizardState::PrepareFamilies() {
+    LivingFamilies.Clear();
+    if (PruneOptions.KeepsLiving()) {
+        return;  // no family is removed, and no list left from an earlier run may drop lines
+    }
+    std::unique_ptr<TReadGed> input = ReopenInput();
+    FamilyPass(Progress).Run(*input, LivingPersons, LivingFamilies);
+    analysed_->CheckRead(*input);
+}
+
+PrunedTextWriter TWizardState::OutputPassOver(TReadGed& input) {
     return [this, &input](TWriteGed& output) {
-        return OutputPass(PruneOptions, LivingPersons, LivingFamilies, Progress).Run(input, output);
+        TOutputCounts counts =
+            OutputPass(PruneOptions, LivingPersons, LivingFamilies, Progress).Run(input, output);
+        analysed_->CheckRead(input);
+        return counts;
     };
+}
+
+CheckBeforeRenames TWizardState::NameUnchanged() const {
+    return [this] { analysed_->CheckName(); };
 }
 
 TPruneResult TWizardState::WritePrunedFile() {
     const TOutputNames& names = OutputNames();
-    if (PruneOptions.KeepsLiving()) {
-        // No list left over from an earlier pass, maybe over another file, may drop lines.
-        LivingFamilies.Clear();
-    } else {
-        FindLivingFamilies();
-    }
-    TReadGed input(names.Input);
-    return ReplaceInPlace(fileSystem_, names, OutputPassOver(input));
+    PrepareFamilies();
+    std::unique_ptr<TReadGed> input = ReopenInput();
+    return ReplaceInPlace(fileSystem_, names, OutputPassOver(*input), NameUnchanged());
 }
 
 TPruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool overwrite) {
     CheckOutputTarget(fileSystem_, InputFileName, outputPath, overwrite);
-    if (PruneOptions.KeepsLiving()) {
-        LivingFamilies.Clear();
-    } else {
-        FindLivingFamilies();
-    }
-    TReadGed input(InputFileName);
-    return WriteBeside(fileSystem_, InputFileName, outputPath, overwrite, OutputPassOver(input));
+    PrepareFamilies();
+    std::unique_ptr<TReadGed> input = ReopenInput();
+    return WriteBeside(fileSystem_, InputFileName, outputPath, overwrite, OutputPassOver(*input),
+                       NameUnchanged());
+}
+
+TOutputCounts TWizardState::WritePrunedText(std::unique_ptr<OutputFile> output) {
+    PrepareFamilies();
+    std::unique_ptr<TReadGed> input = ReopenInput();
+    TWriteGed writer(std::move(output), ContinuationMode::NextLevel);
+    TOutputCounts counts = OutputPassOver(*input)(writer);
+    writer.Close();
+    return counts;
 }
 
 }  // namespace kinshade

@@ -2,15 +2,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gedcom/ReadWarning.h"
+#include "passes/AnalysedInput.h"
 #include "passes/FileReplacement.h"
 #include "passes/OutputNames.h"
 #include "passes/PersonLists.h"
 #include "passes/Progress.h"
 #include "passes/PruneOptions.h"
+#include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "wizard/Settings.h"
 
@@ -49,8 +53,15 @@ public:
     // The temporary and backup names of the chosen input.
     const TOutputNames& OutputNames();
 
+    // Takes the lock that keeps other runs off the input until UnlockInput (or the state goes).
+    // Raises Error when the input is no regular file (only a file can be pruned) or when another
+    // run holds the lock: "FILE is being pruned by another run".
+    void LockInput();
+    void UnlockInput() { inputLock_.reset(); }
+
     // --- passes ------------------------------------------------------------------------------
-    // The analysis pass over InputFileName: fills AllPersons and LivingPersons afresh.
+    // The analysis pass over InputFileName: fills AllPersons and LivingPersons afresh, and keeps
+    // what it read, so that the passes after it write out nothing it did not see.
     void AnalyseFile();
     // The output pass over InputFileName, replacing it in place (temporary file, backup,
     // renames). When the living are removed, the family pass runs first.
@@ -59,6 +70,13 @@ public:
     // beside it); the input and its folder stay untouched. An existing outputPath is refused
     // unless overwrite is set.
     TPruneResult WritePrunedFileTo(const std::string& outputPath, bool overwrite);
+    // The output pass writing the pruned text straight to output (standard output): no
+    // temporary file, no rename. A file changed since the analysis still raises Error at the end.
+    TOutputCounts WritePrunedText(std::unique_ptr<OutputFile> output);
+
+    // Called by the passes after the analysis just before they read the input (tests change the
+    // file here).
+    std::function<void()> BeforeLaterPass;
 
     // --- observers ---------------------------------------------------------------------------
     ProgressObserver* Progress = nullptr;
@@ -72,13 +90,20 @@ public:
 
 private:
     void EmptyPersons();
-    // The family pass: LivingFamilies afresh from LivingPersons as it now stands.
-    void FindLivingFamilies();
-    // Runs the output pass over the input into the writer it is handed.
-    WritePrunedText OutputPassOver(TReadGed& input);
+    // The family pass: LivingFamilies afresh from LivingPersons as it now stands (emptied when
+    // the living are kept).
+    void PrepareFamilies();
+    // Opens the input for a pass after the analysis, checking it is the file analysed.
+    std::unique_ptr<TReadGed> ReopenInput();
+    // Runs the output pass over the input into the writer it is handed, then checks that the
+    // bytes read are those analysed.
+    PrunedTextWriter OutputPassOver(TReadGed& input);
+    CheckBeforeRenames NameUnchanged() const;
 
     FileSystem& fileSystem_;
     TOutputNames outputNames_;
+    std::optional<TAnalysedInput> analysed_;
+    std::unique_ptr<FileLock> inputLock_;
     std::vector<ReadWarning> readWarnings_;
     size_t readWarningCount_ = 0;
 };

@@ -375,8 +375,10 @@ TEST(OutputPass, AByteOrderMarkIsWrittenBackExactlyWhenTheInputHasOne) {
     const std::string mark = "\xEF\xBB\xBF";
     for (bool withMark : {true, false}) {
         for (const TPruneOptions& options : {Keep(NameStyle::AsIs), Remove()}) {
-            Prune p({}, options, {"I1"});
+            Prune p({}, options, {});
             WriteFile(p.state.InputFileName, (withMark ? mark : "") + CrLf(kFamilyFile));
+            p.state.AnalyseFile();
+            p.state.LivingPersons.Append("I1", p.state.AllPersons.Find("I1"));
             p.state.WritePrunedFile();
             std::string output = p.Output();
             EXPECT_EQ(output.compare(0, 3, mark) == 0, withMark);

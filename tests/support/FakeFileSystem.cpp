@@ -43,12 +43,13 @@ std::unique_ptr<OutputFile> FakeFileSystem::Create(const std::string& path) {
     return Wrap(real_.Create(path));
 }
 
-std::unique_ptr<OutputFile> FakeFileSystem::CreateFresh(const std::string& path) {
+std::unique_ptr<OutputFile> FakeFileSystem::CreateFresh(const std::string& path,
+                                                        const std::string& permissionsOf) {
     calls.push_back("create " + std::string(FileNamePart(path)));
     if (readOnly) {
         throw Error("Cannot create " + path + ": Permission denied");
     }
-    return Wrap(real_.CreateFresh(path));
+    return Wrap(real_.CreateFresh(path, permissionsOf));
 }
 
 bool FakeFileSystem::RenameNoReplace(const std::string& from, const std::string& to) {

@@ -15,10 +15,14 @@ public:
     bool readOnly = false;          // creating a file fails as in a folder without write access
     int failRenameNumber = 0;       // the n-th no-replace rename fails (1-based; 0: none)
     long failWriteAfterBytes = -1;  // a write beyond this many bytes fails (-1: none)
+    bool failFolderSync = false;    // flushing a folder's entries fails
     std::vector<std::string> calls;
 
+    using FileSystem::CreateFresh;
     std::unique_ptr<OutputFile> Create(const std::string& path) override;
-    std::unique_ptr<OutputFile> CreateFresh(const std::string& path) override;
+    std::unique_ptr<OutputFile> CreateFresh(const std::string& path,
+                                            const std::string& permissionsOf) override;
+    FileKind KindOf(const std::string& path) override { return real_.KindOf(path); }
     bool Exists(const std::string& path) override { return real_.Exists(path); }
     bool SameFile(const std::string& a, const std::string& b) override {
         return real_.SameFile(a, b);
@@ -28,7 +32,9 @@ public:
     bool RenameReplace(const std::string& from, const std::string& to) override {
         return real_.RenameReplace(from, to);
     }
-    void SyncFolderOf(const std::string& path) override { real_.SyncFolderOf(path); }
+    bool SyncFolderOf(const std::string& path) override {
+        return !failFolderSync && real_.SyncFolderOf(path);
+    }
 
 private:
     class File;

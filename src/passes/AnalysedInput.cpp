@@ -1,0 +1,40 @@
+#include "passes/AnalysedInput.h"
+
+#include <fmt/format.h>
+
+#include "platform/Error.h"
+
+namespace kinshade {
+
+namespace {
+
+[[noreturn]] void Changed(const std::string& path) {
+    throw Error(fmt::format("{} changed since it was analysed; analyse it again", path));
+}
+
+}  // namespace
+
+TAnalysedInput TAnalysedInput::Of(const TReadGed& input) {
+    return TAnalysedInput{input.FileName(), input.Identity(), input.Fingerprint(),
+                          input.BytesRead()};
+}
+
+void TAnalysedInput::CheckOpened(const TReadGed& input) const {
+    if (!Identity || input.Identity() != Identity) {
+        Changed(Path);
+    }
+}
+
+void TAnalysedInput::CheckRead(const TReadGed& input) const {
+    if (input.BytesRead() != Bytes || input.Fingerprint() != Fingerprint) {
+        Changed(Path);
+    }
+}
+
+void TAnalysedInput::CheckName() const {
+    if (!Identity || IdentityOf(Path) != Identity) {
+        Changed(Path);
+    }
+}
+
+}  // namespace kinshade
