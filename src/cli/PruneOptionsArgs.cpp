@@ -4,8 +4,8 @@
 #include <map>
 #include <ostream>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "gedcom/DateSortKey.h"
 #include "platform/Error.h"

@@ -16,7 +16,8 @@ struct TPruneResult {
     std::string RenameWarning;  // "Unable to rename X to Y", empty on success
     std::string OutputPath;     // where the pruned text is (the input's name on success)
     std::string BackupPath;     // where the input now is (empty when the output went elsewhere)
-    std::string SyncWarning;    // the folder could not be flushed: the files may not survive a power cut
+    std::string
+        SyncWarning;  // the folder could not be flushed: the files may not survive a power cut
     TOutputCounts Counts;
 };
 

@@ -107,7 +107,8 @@ public:
                                             const std::string& permissionsOf) override {
         struct stat model {};
         if (!permissionsOf.empty() && ::stat(permissionsOf.c_str(), &model) != 0) {
-            throw Error(permissionsOf, "cannot read the file's permissions: " + SystemReason(errno));
+            throw Error(permissionsOf,
+                        "cannot read the file's permissions: " + SystemReason(errno));
         }
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
             throw Error(path, "cannot remove the old file: " + SystemReason(errno));

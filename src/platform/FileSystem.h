@@ -33,7 +33,9 @@ public:
     // its permission bits (and its group, where the system allows) before anything is written.
     virtual std::unique_ptr<OutputFile> CreateFresh(const std::string& path,
                                                     const std::string& permissionsOf) = 0;
-    std::unique_ptr<OutputFile> CreateFresh(const std::string& path) { return CreateFresh(path, {}); }
+    std::unique_ptr<OutputFile> CreateFresh(const std::string& path) {
+        return CreateFresh(path, {});
+    }
     virtual FileKind KindOf(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
     // True when both names lead to the same existing file (device and inode).

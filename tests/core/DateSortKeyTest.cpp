@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gedcom/DateSortKey.h"
-#include "support/CaseNames.h"
 #include "platform/Error.h"
+#include "support/CaseNames.h"
 
 namespace kinshade {
 namespace {

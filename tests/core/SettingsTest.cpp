@@ -60,6 +60,18 @@ TEST(Settings, FirstStartCreatesTheFolderAndSavesTheDefaultsInOrder) {
               "UseNoteFlag=0\nUseInWebField=0\n");
 }
 
+TEST(Settings, EveryMissingFolderOfTheSettingsPathIsCreated) {
+    AppDataFolder appData;
+    // A fresh account: not even the base folder exists yet.
+    std::string base = appData.Folder() + "/../fresh/.config";
+    ::setenv("appdata", base.c_str(), 1);
+    TWizardState state;
+    state.OpenSettings("kinshade");
+    state.PruneOptions.NameAs = NameStyle::Initials;
+    EXPECT_NO_THROW(state.SaveSettings());
+    EXPECT_NE(ReadFile(base + "/Brackwell/kinshade.INI").find("NameAs=1"), std::string::npos);
+}
+
 TEST(Settings, ChangedOptionsAreReadAtTheNextStart) {
     AppDataFolder appData;
     {

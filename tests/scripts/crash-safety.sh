@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills an in-place `kinshade-cli prune` with SIGKILL at evenly spread moments of its run and checks
 # that the original bytes always survive whole under the input name or the backup name, and that a
-# rerun after removing the leftovers gives the same output as an uninterrupted run.
+# rerun after removing the leftovers gives the same output as an uninterrupted run. Then runs two
+# prunes of one file at once: one writes, the other stops without writing.
 #
 #   crash-safety.sh KINSHADE_CLI [INDIVIDUALS [KILLS]]
 #
@@ -111,4 +112,29 @@ if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
 else
     echo "strace is not available here: no kills at the exact steps of the replacement"
 fi
+# Two runs at once over one file: one writes; the other is refused by the lock (exit 1, nothing
+# written) or, when it started after the first had finished, stopped by the backup that run left
+# (exit 3, its text in family.tmp). Never both.
+for k in 1 2 3 4 5; do
+    fresh_input
+    "$cli" prune --names initials "$run/family.ged" >/dev/null 2>"$work/first.err" &
+    first=$!
+    "$cli" prune --names initials "$run/family.ged" >/dev/null 2>"$work/second.err" &
+    second=$!
+    a=0 b=0
+    wait "$first" || a=$?
+    wait "$second" || b=$?
+    case "$a $b" in
+        "0 1" | "1 0")
+            grep -qh "is being pruned by another run" "$work/first.err" "$work/second.err" ||
+                fail "two runs: the refusal does not say why"
+            [ ! -e "$run/family.tmp" ] || fail "two runs: the refused run left a temporary file"
+            ;;
+        "0 3" | "3 0") ;;
+        *) fail "two runs at once: exit codes $a and $b" ;;
+    esac
+    cmp -s "$work/ref/family.ged" "$run/family.ged" || fail "two runs: the output is not the reference"
+    cmp -s "$original" "$run/family.gbk" || fail "two runs: the backup is not the original"
+    echo "two runs at once $k: exit codes $a and $b"
+done
 echo "PASS"
