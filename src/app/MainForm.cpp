@@ -125,6 +125,8 @@ void TMainForm::MidButClick() {
     if (State.PageIndex == 0) {
         close();
     } else if (State.PageIndex == 1) {
+        // The review is given up: another run may have the file now.
+        State.UnlockInput();
         State.PageIndex = 0;
         ShowPage();
     }
@@ -148,13 +150,19 @@ void TMainForm::RightButClick() {
 }
 
 void TMainForm::GoToReview() {
-    RunReportingErrors(dialogs_, [&] {
+    // The file is held from here to the end of "&Finish", so that no other run rewrites it
+    // in between.
+    bool analysed = RunReportingErrors(dialogs_, [&] {
+        State.LockInput();
         BusyScope busy(&busy_, std::string(FileNamePart(State.InputFileName)), 0);
         State.AnalyseFile();
         Frame2_1->FillLists();
         State.PageIndex = 1;
         ShowPage();
     });
+    if (!analysed) {
+        State.UnlockInput();
+    }
 }
 
 void TMainForm::FinishFile() {
@@ -164,11 +172,16 @@ void TMainForm::FinishFile() {
         result = State.WritePrunedFile();
     });
     if (!written) {
-        return;
+        return;  // still reviewing, and still holding the file, for another try
     }
+    State.UnlockInput();
     if (!result.RenameWarning.empty()) {
         dialogs_.ShowMessage(DisplayText(result.RenameWarning), MessageKind::Warning, kButtonOk,
                              kHelpRenameWarning);
+    }
+    if (!result.SyncWarning.empty()) {
+        dialogs_.ShowMessage(DisplayText(result.SyncWarning), MessageKind::Warning, kButtonOk,
+                             kHelpFolderFlush);
     }
     State.InputFileName.clear();
     State.PageIndex = 0;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "ui/DisplayText.h"
 #include "ui/ErrorReport.h"
 #include "ui/Messages.h"
+#include "ui/Trash.h"
 #include "ui/help/HelpContext.h"
 #include "wizard/WizardState.h"
 
@@ -207,7 +209,21 @@ void TFrame1::CheckOldBackup(const std::string& inputPath, const std::string& ba
         // The old version takes the chosen file's place in one step: there is always a file.
         files.RenameReplace(backupPath, inputPath);
     } else if (answer == kButtonNo) {
-        files.Remove(backupPath);
+        DiscardOldBackup(backupPath);
+    }
+}
+
+void TFrame1::DiscardOldBackup(const std::string& backupPath) {
+    // The old version may be the only full original: it goes where the user can still get it
+    // back, and is deleted for good only when the user says so.
+    if (MoveToTrash(QFile::decodeName(QByteArray::fromStdString(backupPath)))) {
+        return;
+    }
+    MessageButton answer =
+        dialogs_.ShowMessage(NoTrashQuestion(DisplayText(FileNamePart(backupPath))),
+                             MessageKind::Confirmation, kButtonYes | kButtonNo, kHelpNoTrash);
+    if (answer == kButtonYes) {
+        state_.Files().Remove(backupPath);
     }
 }
 

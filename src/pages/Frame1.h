@@ -33,7 +33,7 @@ public:
     static constexpr int kFamilyYear = 1937;
 
     void BrowseButClick();
-    // Settles an old backup of the chosen file: put it back, delete it, or leave it.
+    // Settles an old backup of the chosen file: put it back, move it to the trash, or leave it.
     void CheckOldBackup(const std::string& inputPath, const std::string& backupPath);
     void KeepRecChkChange();
     void NameStyleBoxChange(QAbstractButton* sender);
@@ -77,6 +77,8 @@ private:
     void BuildControls();
     void ShowOptions();
     void Connect();
+    // Moves the old backup to the trash; without a trash, deletes it if the user confirms.
+    void DiscardOldBackup(const std::string& backupPath);
     // The folder the file dialog opens in: the stored one when it exists, else the home folder.
     QString StartFolder() const;
 

@@ -9,7 +9,8 @@ namespace kinshade {
 namespace {
 
 [[noreturn]] void Changed(const std::string& path) {
-    throw Error(fmt::format("{} changed since it was analysed; analyse it again", path));
+    throw Error(Error::Kind::InputChanged,
+                fmt::format("{} changed since it was analysed; analyse it again", path));
 }
 
 }  // namespace

@@ -10,7 +10,11 @@ namespace kinshade {
 // "FILE:LINE: MESSAGE", "FILE: MESSAGE" or "MESSAGE".
 class Error : public std::runtime_error {
 public:
+    // The failures that a front end explains in a help topic of their own.
+    enum class Kind { General, InputLocked, InputChanged };
+
     explicit Error(std::string message) : Error(std::string(), 0, std::move(message)) {}
+    Error(Kind kind, std::string message) : Error(std::move(message)) { kind_ = kind; }
     Error(std::string file, std::string message) : Error(std::move(file), 0, std::move(message)) {}
     Error(std::string file, long line, std::string message);
 
@@ -21,8 +25,10 @@ public:
     const std::string& File() const { return file_; }
     long Line() const { return line_; }  // from 1; 0 when the error concerns no single line
     const std::string& Message() const { return message_; }
+    Kind Which() const { return kind_; }
 
 private:
+    Kind kind_ = Kind::General;
     std::string file_;
     long line_;
     std::string message_;

@@ -37,8 +37,9 @@ public:
                                       int helpContext) = 0;
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) = 0;
-    // The application's error report: a failure's message in a message box.
-    virtual void ReportError(const QString& message) = 0;
+    // The application's error report: a failure's message in a message box, with the help topic
+    // F1 shows while it is open (0: none).
+    virtual void ReportError(const QString& message, int helpContext) = 0;
 };
 
 }  // namespace kinshade

@@ -7,6 +7,9 @@
 
 namespace kinshade {
 
+// The help topic of a failure that has one of its own, else 0.
+int ErrorHelpContext(const std::exception& error);
+
 // Runs the work of an event handler. A failure ends the work and its message goes to the
 // application's error report; the caller goes on as after any handler. False when it failed.
 template <class Work>
@@ -15,7 +18,7 @@ bool RunReportingErrors(Dialogs& dialogs, Work&& work) {
         work();
         return true;
     } catch (const std::exception& error) {
-        dialogs.ReportError(DisplayText(error.what()));
+        dialogs.ReportError(DisplayText(error.what()), ErrorHelpContext(error));
         return false;
     }
 }

@@ -13,6 +13,13 @@ inline QString OldBackupQuestion() {
         "To remove the old version click button [No]");
 }
 
+// Asked before the old backup is deleted for good, when it cannot go to the trash; the file name
+// is put in as text.
+inline QString NoTrashQuestion(const QString& fileName) {
+    return QStringLiteral("No trash is available for ") + fileName +
+           QStringLiteral(". Delete it for good?");
+}
+
 // "Living entry for %s not found"; the identifier is put in as text, never used as a format.
 inline QString LivingEntryNotFound(const QString& identifier) {
     return QStringLiteral("Living entry for ") + identifier + QStringLiteral(" not found");

@@ -101,11 +101,12 @@ std::optional<QString> QtDialogs::ChooseFileToOpen(const FileOpenRequest& reques
     return dialog.selectedFiles().first();
 }
 
-void QtDialogs::ReportError(const QString& message) {
+void QtDialogs::ReportError(const QString& message, int helpContext) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Kinshade"), ShownLines(message),
                     QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
     KeepHelpUsable(box);
+    SetHelpContext(&box, helpContext);
     box.exec();
 }
 

@@ -15,7 +15,7 @@ public:
     MessageButton ShowMessage(const QString& text, MessageKind kind, MessageButtons buttons,
                               int helpContext) override;
     std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) override;
-    void ReportError(const QString& message) override;
+    void ReportError(const QString& message, int helpContext) override;
 
 private:
     QWidget* owner_;

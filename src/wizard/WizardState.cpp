@@ -46,6 +46,7 @@ void TWizardState::EmptyPersons() {
     if (BeforePersonsReleased) {
         BeforePersonsReleased();
     }
+    Cautions.Clear();
     LivingPersons.Clear();
     AllPersons.Clear();
 }
@@ -73,7 +74,8 @@ void TWizardState::LockInput() {
     }
     inputLock_ = FileLock::TryLock(InputFileName);
     if (!inputLock_) {
-        throw Error(fmt::format("{} is being pruned by another run", InputFileName));
+        throw Error(Error::Kind::InputLocked,
+                    fmt::format("{} is being pruned by another run", InputFileName));
     }
 }
 
@@ -83,7 +85,7 @@ void TWizardState::AnalyseFile() {
     readWarnings_.clear();
     readWarningCount_ = 0;
     TReadGed input(InputFileName);
-    AnalysisPass(PruneOptions, Progress).Run(input, AllPersons, LivingPersons);
+    AnalysisPass(PruneOptions, Progress).Run(input, AllPersons, LivingPersons, Cautions);
     analysed_ = TAnalysedInput::Of(input);
     readWarnings_ = input.Warnings();
     readWarningCount_ = input.WarningCount();

@@ -121,13 +121,17 @@ void DialogsTest::aMessageBlocksOnlyTheWindowItBelongsTo() {
 
 void DialogsTest::theErrorReportShowsTheMessageAsText() {
     QtDialogs dialogs;
-    WhenBoxOpens([](QMessageBox& box) {
-        QCOMPARE(box.icon(), QMessageBox::Critical);
-        QCOMPARE(box.textFormat(), Qt::PlainText);
-        QCOMPARE(box.text(), QStringLiteral("cannot open <family>.ged: No such file"));
-        box.button(QMessageBox::Ok)->click();
-    });
-    dialogs.ReportError("cannot open <family>.ged: No such file");
+    // F1 in the report shows the error's own topic, when it has one.
+    for (int context : {int{kHelpNone}, int{kHelpInputLocked}}) {
+        WhenBoxOpens([context](QMessageBox& box) {
+            QCOMPARE(box.icon(), QMessageBox::Critical);
+            QCOMPARE(box.textFormat(), Qt::PlainText);
+            QCOMPARE(box.text(), QStringLiteral("cannot open <family>.ged: No such file"));
+            QCOMPARE(FindHelpContext(&box), context);
+            box.button(QMessageBox::Ok)->click();
+        });
+        dialogs.ReportError("cannot open <family>.ged: No such file", context);
+    }
 }
 
 void DialogsTest::busyBlocksInputAndShowsProgress() {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 #include "pages/Frame1.h"
 #include "support/TestSupport.h"
@@ -32,14 +33,40 @@ std::optional<QString> FakeDialogs::ChooseFileToOpen(const FileOpenRequest& requ
     return file;
 }
 
-Wizard::Wizard() : savedAppData_(qgetenv("appdata")) {
-    QDir(dir_.path()).mkdir(QStringLiteral("appdata"));
-    qputenv("appdata", QFile::encodeName(dir_.path() + QStringLiteral("/appdata")));
+namespace {
+
+// Sets an environment variable, or removes it when it was not set before.
+void RestoreVariable(const char* name, const QByteArray& saved) {
+    if (saved.isNull()) {
+        qunsetenv(name);
+    } else {
+        qputenv(name, saved);
+    }
+}
+
+}  // namespace
+
+Wizard::Wizard()
+    : savedAppData_(qgetenv("appdata")),
+      savedHome_(qgetenv("HOME")),
+      savedDataHome_(qgetenv("XDG_DATA_HOME")) {
+    // The settings, the home folder and the trash all lie in the temporary folder, so that no
+    // test touches the user's own. The trash is the data folder's: Qt uses it for files on the
+    // home folder's disk.
+    const std::pair<const char*, const char*> folders[] = {
+        {"appdata", "appdata"}, {"HOME", "home"}, {"XDG_DATA_HOME", "data"}};
+    for (const auto& [variable, folder] : folders) {
+        const QString path = QDir(dir_.path()).filePath(QString::fromLatin1(folder));
+        QDir().mkdir(path);
+        qputenv(variable, QFile::encodeName(path));
+    }
 }
 
 Wizard::~Wizard() {
     form_.reset();
-    qputenv("appdata", savedAppData_);
+    RestoreVariable("appdata", savedAppData_);
+    RestoreVariable("HOME", savedHome_);
+    RestoreVariable("XDG_DATA_HOME", savedDataHome_);
 }
 
 TMainForm& Wizard::Open(FileSystem& files) {
@@ -75,6 +102,16 @@ std::string Wizard::SettingsText() const {
 void Wizard::WriteSettings(const std::string& text) const {
     QDir().mkpath(QFile::decodeName(Path("appdata/Brackwell").c_str()));
     WriteFile(SettingsPath(), text);
+}
+
+std::string Wizard::TrashPath(const std::string& name) const {
+    return Path("data/Trash/files/" + name);
+}
+
+void Wizard::RemoveTrash() {
+    // The data folder under a regular file: no trash folder can be made in it.
+    Write("no-folder", "");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(Path("no-folder/data")));
 }
 
 void Wizard::Choose(std::optional<std::string> path) {

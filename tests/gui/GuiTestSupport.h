@@ -26,7 +26,10 @@ public:
     MessageButton ShowMessage(const QString& text, MessageKind kind, MessageButtons buttons,
                               int helpContext) override;
     std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) override;
-    void ReportError(const QString& message) override { errors.push_back(message); }
+    void ReportError(const QString& message, int helpContext) override {
+        errors.push_back(message);
+        errorHelp.push_back(helpContext);
+    }
 
     // Answers, used in order; with none left a message is answered Cancel and a file dialog is
     // cancelled. An empty file name cancels the file dialog.
@@ -36,9 +39,11 @@ public:
     std::vector<Message> messages;
     std::vector<FileOpenRequest> requests;
     QStringList errors;
+    std::vector<int> errorHelp;  // the help context of each error
 };
 
-// One wizard on a temporary folder: its own settings folder (through "appdata"), its own files.
+// One wizard on a temporary folder: its own settings folder (through "appdata"), its own files,
+// its own home folder and trash.
 class Wizard {
 public:
     Wizard();
@@ -57,6 +62,10 @@ public:
     // The settings file's text, or empty when it does not exist.
     std::string SettingsText() const;
     void WriteSettings(const std::string& text) const;
+    // Where a file moved to the trash lies.
+    std::string TrashPath(const std::string& name) const;
+    // Leaves the wizard without a trash: its folder cannot be made.
+    void RemoveTrash();
 
     // "Browse", choosing the path (or cancelling when nullopt).
     void Choose(std::optional<std::string> path);
@@ -69,6 +78,8 @@ public:
 private:
     QTemporaryDir dir_;
     QByteArray savedAppData_;
+    QByteArray savedHome_;
+    QByteArray savedDataHome_;
     std::unique_ptr<TMainForm> form_;
 };
 

@@ -89,7 +89,11 @@ void HelpTest::theHelpButtonShowsTheContents() {
 void HelpTest::everyTopicIsARealPage() {
     THelpSystem help;
     for (int context : {kHelpMainWindow, kHelpOptionsPage, kHelpReviewPage,
-                        kHelpLivingEntryNotFound, kHelpOldBackup, kHelpRenameWarning, kHelpNone}) {
+                        kHelpLivingEntryNotFound, kHelpOldBackup, kHelpNoTrash, kHelpRenameWarning,
+                        kHelpFolderFlush, kHelpInputLocked, kHelpInputChanged, kHelpNone}) {
+        // Each number has a page of its own; only none falls back to the contents.
+        QCOMPARE(THelpSystem::TopicPage(context) == THelpSystem::ContentsPage(),
+                 context == kHelpNone);
         help.ShowTopic(context);
         QTextBrowser* browser = help.Window()->Browser();
         QVERIFY2(browser->document()->toPlainText().size() > 400,

@@ -14,6 +14,7 @@
 #include "pages/Layout.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
+#include "platform/FileLock.h"
 #include "support/FakeFileSystem.h"
 #include "support/TestSupport.h"
 #include "ui/DisplayText.h"
@@ -56,6 +57,15 @@ QString Caption(const std::string& path) {
     return QStringLiteral("Kinshade - ") + QString::fromStdString(path);
 }
 
+// True when a run other than the wizard's cannot take the file's lock now.
+bool HeldForAnotherRun(const std::string& path) {
+    return FileLock::TryLock(path) == nullptr;
+}
+
+bool Exists(const std::string& path) {
+    return QFileInfo::exists(QFile::decodeName(path.c_str()));
+}
+
 }  // namespace
 
 class MainFormTest : public QObject {
@@ -69,8 +79,14 @@ private slots:
     void enterPressesAFocusedButtonInstead();
     void backThenNextAnalysesAgain();
     void finishAfterARenameWarningReturnsToChoosing();
+    void anAnalysisErrorIsReportedAndTheWindowStaysReady_data();
     void anAnalysisErrorIsReportedAndTheWindowStaysReady();
     void anOutputErrorIsReportedAndTheWindowStaysReviewing();
+    void theFileIsHeldFromNextToTheEndOfFinish();
+    void nextWhileAnotherRunHoldsTheFile();
+    void aFileChangedAfterNextIsNotWritten();
+    void aFolderThatCannotBeFlushedIsWarnedAbout_data();
+    void aFolderThatCannotBeFlushedIsWarnedAbout();
     void closingSavesTheOptionsInOrder();
     void closingOnTheReviewPageWritesNoFile();
     void closingWithUnwritableSettingsStillCloses();
@@ -290,25 +306,44 @@ void MainFormTest::finishAfterARenameWarningReturnsToChoosing() {
     QCOMPARE(ReadFile(path), SmallFamily());
     QCOMPARE(ReadFile(wizard.Path("family.gbk")), std::string("old"));
     QVERIFY(QFile::exists(QString::fromStdString(wizard.Path("family.tmp"))));
+    QVERIFY(!HeldForAnotherRun(path));
+}
+
+void MainFormTest::anAnalysisErrorIsReportedAndTheWindowStaysReady_data() {
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("the file was removed: it cannot even be held") << true;
+    QTest::newRow("the reader refuses it: held, then let go") << false;
 }
 
 void MainFormTest::anAnalysisErrorIsReportedAndTheWindowStaysReady() {
+    QFETCH(bool, removed);
     Wizard wizard;
     std::string path = wizard.Write("family.ged", SmallFamily());
     TMainForm& form = wizard.Open();
     wizard.Choose(path);
     wizard.Right();
     wizard.Middle();
-    QFile::remove(QString::fromStdString(path));
+    if (removed) {
+        QFile::remove(QString::fromStdString(path));
+    } else {
+        WriteFile(path, std::string("\xFF\xFE"
+                                    "0\0 \0H\0E\0",
+                                    10));  // UTF-16
+    }
     wizard.Right();
     QCOMPARE(wizard.dialogs.errors.size(), 1);
     QVERIFY2(wizard.dialogs.errors.front().contains(QStringLiteral("family.ged")),
              qPrintable(wizard.dialogs.errors.front()));
     ExpectShown(form, {0, Caption(path), "&Quit", "&Next", true, "family.ged"});
-    // No view holds a record that the failed pass released.
-    QCOMPARE(form.Frame2_1->LivingList->Count(), 0);
-    QCOMPARE(form.Frame2_1->OtherList->Count(), 0);
+    // No view holds a record that a failed pass released: the rows are those of the records
+    // still held.
+    QCOMPARE(form.Frame2_1->LivingList->Count() + form.Frame2_1->OtherList->Count(),
+             static_cast<int>(form.State.AllPersons.Count()));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    if (!removed) {
+        QVERIFY(form.State.AllPersons.Count() == 0);
+        QVERIFY(!HeldForAnotherRun(path));
+    }
 }
 
 void MainFormTest::anOutputErrorIsReportedAndTheWindowStaysReviewing() {
@@ -323,12 +358,131 @@ void MainFormTest::anOutputErrorIsReportedAndTheWindowStaysReviewing() {
     QCOMPARE(wizard.dialogs.errors.size(), 1);
     QVERIFY2(wizard.dialogs.errors.front().contains(QStringLiteral("Permission denied")),
              qPrintable(wizard.dialogs.errors.front()));
+    QCOMPARE(wizard.dialogs.errorHelp, std::vector<int>{kHelpNone});
     ExpectShown(form, {1, Caption(path), "&Back", "&Finish", true, "family.ged"});
     QCOMPARE(form.State.InputFileName, path);
     QCOMPARE(form.Frame2_1->LivingList->Count(), 1);
     QCOMPARE(ReadFile(path), SmallFamily());
     QVERIFY(!QFile::exists(QString::fromStdString(wizard.Path("family.gbk"))));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    // The user may try again: the file stays held.
+    QVERIFY(HeldForAnotherRun(path));
+}
+
+void MainFormTest::theFileIsHeldFromNextToTheEndOfFinish() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    QVERIFY(!HeldForAnotherRun(path));
+    wizard.Right();
+    QVERIFY(HeldForAnotherRun(path));
+    wizard.Middle();
+    QVERIFY(!HeldForAnotherRun(path));
+    wizard.Right();
+    QVERIFY(HeldForAnotherRun(path));
+    wizard.Right();
+    QCOMPARE(form.State.PageIndex, 0);
+    // The lock went with the original, which is now the backup.
+    QVERIFY(!HeldForAnotherRun(wizard.Path("family.gbk")));
+    QVERIFY(wizard.dialogs.errors.isEmpty());
+}
+
+void MainFormTest::nextWhileAnotherRunHoldsTheFile() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    {
+        std::unique_ptr<FileLock> otherRun = FileLock::TryLock(path);
+        QVERIFY(otherRun != nullptr);
+        wizard.Right();
+        QCOMPARE(wizard.dialogs.errors,
+                 QStringList{QString::fromStdString(path) + " is being pruned by another run"});
+        QCOMPARE(wizard.dialogs.errorHelp, std::vector<int>{kHelpInputLocked});
+        ExpectShown(form, {0, Caption(path), "&Quit", "&Next", true, "family.ged"});
+        QCOMPARE(form.State.AllPersons.Count(), size_t{0});
+    }
+    // Once the other run has ended, "&Next" goes on.
+    wizard.Right();
+    QCOMPARE(form.State.PageIndex, 1);
+    QCOMPARE(wizard.dialogs.errors.size(), 1);
+}
+
+void MainFormTest::aFileChangedAfterNextIsNotWritten() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    wizard.Right();
+    // Saved again by another program while the user reviews: a new living person.
+    const std::string saved =
+        Lines({"0 HEAD", "0 @I1@ INDI", "1 NAME John /Smith/", "1 BIRT", "2 DATE 1920",
+               "0 @I9@ INDI", "1 NAME Eve /Stone/", "1 BIRT", "2 DATE 1990", "0 TRLR"});
+    WriteFile(path, saved);
+    wizard.Right();
+    QCOMPARE(wizard.dialogs.errors,
+             QStringList{QString::fromStdString(path) +
+                         " changed since it was analysed; analyse it again"});
+    QCOMPARE(wizard.dialogs.errorHelp, std::vector<int>{kHelpInputChanged});
+    ExpectShown(form, {1, Caption(path), "&Back", "&Finish", true, "family.ged"});
+    QCOMPARE(ReadFile(path), saved);
+    QVERIFY(!Exists(wizard.Path("family.tmp")));
+    QVERIFY(!Exists(wizard.Path("family.gbk")));
+    QVERIFY(HeldForAnotherRun(path));
+
+    // Analysed again, the new text is reviewed and written.
+    wizard.Middle();
+    wizard.Right();
+    QCOMPARE(form.State.LivingPersons.Count(), size_t{2});
+    wizard.Right();
+    QCOMPARE(form.State.PageIndex, 0);
+    QCOMPARE(ReadFile(wizard.Path("family.gbk")), saved);
+    QCOMPARE(wizard.dialogs.errors.size(), 1);
+}
+
+void MainFormTest::aFolderThatCannotBeFlushedIsWarnedAbout_data() {
+    QTest::addColumn<int>("failRename");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<std::vector<int>>("helpContexts");
+    const QString flush = QStringLiteral(
+        "The folder of family.ged could not be flushed to the disk: the files are in place but "
+        "may not survive a power cut");
+    QTest::newRow("after both renames")
+        << 0 << QStringList{flush} << std::vector<int>{kHelpFolderFlush};
+    QTest::newRow("after a failed rename, which is told first")
+        << 2 << QStringList{QStringLiteral("Unable to rename family.tmp to family.ged"), flush}
+        << std::vector<int>{kHelpRenameWarning, kHelpFolderFlush};
+}
+
+void MainFormTest::aFolderThatCannotBeFlushedIsWarnedAbout() {
+    QFETCH(int, failRename);
+    QFETCH(QStringList, warnings);
+    QFETCH(std::vector<int>, helpContexts);
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    FakeFileSystem files;
+    files.failFolderSync = true;
+    files.failRenameNumber = failRename;
+    TMainForm& form = wizard.Open(files);
+    wizard.Choose(path);
+    wizard.Right();
+    wizard.Right();
+    QStringList shown;
+    std::vector<int> contexts;
+    for (const FakeDialogs::Message& message : wizard.dialogs.messages) {
+        shown << message.text;
+        contexts.push_back(message.helpContext);
+        QCOMPARE(message.kind, MessageKind::Warning);
+        QCOMPARE(message.buttons, MessageButtons{kButtonOk});
+    }
+    QCOMPARE(shown, warnings);
+    QCOMPARE(contexts, helpContexts);
+    // The run has ended all the same.
+    ExpectShown(form, {0, "Kinshade", "&Quit", "&Next", false, ""});
+    QVERIFY(wizard.dialogs.errors.isEmpty());
+    QCOMPARE(ReadFile(wizard.Path("family.gbk")), SmallFamily());
+    QVERIFY(!HeldForAnotherRun(wizard.Path("family.gbk")));
 }
 
 void MainFormTest::closingSavesTheOptionsInOrder() {

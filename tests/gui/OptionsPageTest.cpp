@@ -41,6 +41,8 @@ private slots:
     void theFilterMatchesAnyLetterCase();
     void oldBackupQuestion_data();
     void oldBackupQuestion();
+    void withoutATrashNoAsksBeforeDeleting_data();
+    void withoutATrashNoAsksBeforeDeleting();
     void noBackupNoQuestion();
     void choosingTheBackupItselfNeverRisksIt();
     void aBackupThatIsTheChosenFileIsNotOffered();
@@ -114,15 +116,17 @@ void OptionsPageTest::oldBackupQuestion_data() {
     QTest::addColumn<MessageButton>("answer");
     QTest::addColumn<QString>("chosenHolds");
     QTest::addColumn<bool>("backupStays");
-    QTest::newRow("Yes puts the old version back") << kButtonYes << "old" << false;
-    QTest::newRow("No deletes the old version") << kButtonNo << "new" << false;
-    QTest::newRow("Cancel leaves both") << kButtonCancel << "new" << true;
+    QTest::addColumn<bool>("backupTrashed");
+    QTest::newRow("Yes puts the old version back") << kButtonYes << "old" << false << false;
+    QTest::newRow("No moves the old version to the trash") << kButtonNo << "new" << false << true;
+    QTest::newRow("Cancel leaves both") << kButtonCancel << "new" << true << false;
 }
 
 void OptionsPageTest::oldBackupQuestion() {
     QFETCH(MessageButton, answer);
     QFETCH(QString, chosenHolds);
     QFETCH(bool, backupStays);
+    QFETCH(bool, backupTrashed);
     Wizard wizard;
     std::string chosen = wizard.Write("family.ged", "new");
     std::string backup = wizard.Write("family.gbk", "old");
@@ -142,10 +146,53 @@ void OptionsPageTest::oldBackupQuestion() {
 
     QCOMPARE(QString::fromStdString(ReadFile(chosen)), chosenHolds);
     QCOMPARE(Exists(backup), backupStays);
+    // The old version's bytes are in the trash, where the user can restore them from.
+    const std::string trashed = wizard.TrashPath("family.gbk");
+    QCOMPARE(Exists(trashed), backupTrashed);
+    if (backupTrashed) {
+        QCOMPARE(ReadFile(trashed), std::string("old"));
+    }
     // The chosen file stays chosen.
     QCOMPARE(form.State.InputFileName, chosen);
     QVERIFY(form.RightBut->isEnabled());
     QCOMPARE(form.Frame1_1->FilenameBox->text(), QStringLiteral("family.ged"));
+}
+
+void OptionsPageTest::withoutATrashNoAsksBeforeDeleting_data() {
+    QTest::addColumn<MessageButton>("answer");
+    QTest::addColumn<bool>("backupStays");
+    QTest::newRow("Yes deletes it") << kButtonYes << false;
+    QTest::newRow("No keeps it") << kButtonNo << true;
+    QTest::newRow("closing the question keeps it") << kButtonCancel << true;
+}
+
+void OptionsPageTest::withoutATrashNoAsksBeforeDeleting() {
+    QFETCH(MessageButton, answer);
+    QFETCH(bool, backupStays);
+    Wizard wizard;
+    std::string chosen = wizard.Write("family.ged", "new");
+    std::string backup = wizard.Write("family.gbk", "old");
+    wizard.RemoveTrash();
+    TMainForm& form = wizard.Open();
+    wizard.dialogs.answers = {kButtonNo, answer};
+    wizard.Choose(chosen);
+
+    QCOMPARE(wizard.dialogs.messages.size(), size_t{2});
+    QCOMPARE(wizard.dialogs.messages[0].helpContext, kHelpOldBackup);
+    const FakeDialogs::Message& question = wizard.dialogs.messages[1];
+    QCOMPARE(question.text,
+             QStringLiteral("No trash is available for family.gbk. Delete it for good?"));
+    QCOMPARE(question.kind, MessageKind::Confirmation);
+    QCOMPARE(question.buttons, MessageButtons{kButtonYes | kButtonNo});
+    QCOMPARE(question.helpContext, kHelpNoTrash);
+
+    QCOMPARE(Exists(backup), backupStays);
+    if (backupStays) {
+        QCOMPARE(ReadFile(backup), std::string("old"));
+    }
+    QCOMPARE(ReadFile(chosen), std::string("new"));
+    QCOMPARE(form.State.InputFileName, chosen);
+    QVERIFY(form.RightBut->isEnabled());
 }
 
 void OptionsPageTest::noBackupNoQuestion() {

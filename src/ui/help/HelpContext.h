@@ -13,7 +13,11 @@ enum HelpContext : int {
     kHelpReviewPage = 40,
     kHelpLivingEntryNotFound = 100,
     kHelpOldBackup = 120,
+    kHelpNoTrash = 130,
     kHelpRenameWarning = 140,
+    kHelpFolderFlush = 150,
+    kHelpInputLocked = 160,
+    kHelpInputChanged = 170,
 };
 
 // Gives a widget its help context number (0: none of its own).

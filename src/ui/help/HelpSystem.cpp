@@ -18,9 +18,16 @@ struct Topic {
 };
 
 constexpr Topic kTopics[] = {
-    {kHelpMainWindow, "wizard.html"},    {kHelpOptionsPage, "options.html"},
-    {kHelpReviewPage, "review.html"},    {kHelpLivingEntryNotFound, "living-entry-not-found.html"},
-    {kHelpOldBackup, "old-backup.html"}, {kHelpRenameWarning, "rename-warning.html"},
+    {kHelpMainWindow, "wizard.html"},
+    {kHelpOptionsPage, "options.html"},
+    {kHelpReviewPage, "review.html"},
+    {kHelpLivingEntryNotFound, "living-entry-not-found.html"},
+    {kHelpOldBackup, "old-backup.html"},
+    {kHelpNoTrash, "no-trash.html"},
+    {kHelpRenameWarning, "rename-warning.html"},
+    {kHelpFolderFlush, "folder-flush.html"},
+    {kHelpInputLocked, "input-locked.html"},
+    {kHelpInputChanged, "input-changed.html"},
 };
 
 QUrl HelpPage(const char* name) {
