@@ -38,8 +38,8 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
 
 // Gives the family date to every spouse found whose birth date it follows. The date is keyed
 // only when a found spouse has a birth date to compare it with.
-void HandOverFamilyDate(const std::string& date, const std::vector<std::string>& spouses,
-                        TPersonList& allPersons) {
+void HandOverFamilyDate(const std::string& date, uint32_t line,
+                        const std::vector<std::string>& spouses, TPersonList& allPersons) {
     std::optional<std::string> dateKey;
     for (const std::string& spouse : spouses) {
         // A value without "@" is no pointer: it must not reach a record stored without identifier.
@@ -52,6 +52,7 @@ void HandOverFamilyDate(const std::string& date, const std::vector<std::string>&
         }
         if (person->BirthDate.empty()) {
             person->FamilyEventDate = date;
+            person->FamilyLine = line;
             continue;
         }
         if (!dateKey) {
@@ -59,6 +60,7 @@ void HandOverFamilyDate(const std::string& date, const std::vector<std::string>&
         }
         if (*dateKey > DateSortKey(person->BirthDate)) {
             person->FamilyEventDate = date;
+            person->FamilyLine = line;
         }
     }
 }
@@ -100,21 +102,33 @@ std::string StripChar(char ch, std::string_view text) {
     return result;
 }
 
-std::string FindEventDate(TPassCursor& cursor) {
+void AnalysisPass::FindEventDate(TPassCursor& cursor) {
     const TReadGed& reader = cursor.Reader();
-    std::string date;
+    event_.date.clear();
+    event_.line = 0;
+    event_.directCount = 0;
     cursor.Advance();
     while (cursor.More() && reader.Level() > 1) {
         if (TagIs(reader.Tag(), "DATE")) {
             // Exporters pad values; a padded date would not be read as a date at all.
-            date = TrimTrailingBlanks(reader.Value());
+            event_.date = TrimTrailingBlanks(reader.Value());
+            event_.line = static_cast<uint32_t>(reader.LineNumber());
+            if (reader.Level() == 2) {
+                // The buffer's strings are reused from event to event.
+                if (event_.directCount == event_.direct.size()) {
+                    event_.direct.emplace_back();
+                }
+                event_.direct[event_.directCount].first.assign(reader.Value());
+                event_.direct[event_.directCount].second = event_.line;
+                ++event_.directCount;
+            }
         }
         cursor.Advance();
     }
-    return date;
 }
 
-void AnalysisPass::Run(TReadGed& input, TPersonList& allPersons, TLivingList& livingPersons) {
+void AnalysisPass::Run(TReadGed& input, TPersonList& allPersons, TLivingList& livingPersons,
+                       TCautionList& cautions) {
     TPassCursor cursor(input, progress_, "Analysing");
     // Room for as many individuals as a file of this size usually holds (regrowing the index of a
     // large file costs as much as filling it), within a cap, so that a large file of few
@@ -131,41 +145,79 @@ void AnalysisPass::Run(TReadGed& input, TPersonList& allPersons, TLivingList& li
             cursor.Advance();
         }
     }
-    BuildLivingList(input.FileName(), allPersons, livingPersons);
+    BuildLivingList(input.FileName(), allPersons, livingPersons, cautions);
 }
 
 void AnalysisPass::DigestIndividual(TPassCursor& cursor, TPersonList& allPersons) {
     const TReadGed& reader = cursor.Reader();
     std::string key(reader.XRef());
     allPersons.Prefetch(key);  // the append comes after the whole record
+    auto person = static_cast<uint32_t>(allPersons.Slots());
+    signs_.BeginPerson(person);
     std::string birthDate;
     std::string deathDate;
     std::string nameValue;
-    bool forcedLiving = false;
+    uint32_t birthLine = 0;
+    uint32_t deathLine = 0;
+    uint32_t markerLine = 0;
+    ReasonCode marker = ReasonCode::None;
+    std::string level1Tag;  // of the level-1 line the current lines stand below
 
     cursor.Advance();
     while (cursor.InRecord()) {
         std::string_view tag = reader.Tag();
-        if (reader.Level() == 1 && IsEventTag(tag)) {
+        const int level = reader.Level();
+        if (level == 1 && IsEventTag(tag)) {
             std::string event(tag);  // the reader moves on
-            std::string date = FindEventDate(cursor);
-            if (!date.empty()) {
+            FindEventDate(cursor);
+            const bool birth = TagIs(event, "BIRT") || TagIs(event, "CHR");
+            if (birth) {
+                for (size_t i = 0; i < event_.directCount; ++i) {
+                    const auto& [date, line] = event_.direct[i];
+                    signs_.BirthDate(person, event, date, line, line != event_.line);
+                }
+            } else {
+                signs_.DeathRecord(person);
+            }
+            if (!event_.date.empty()) {
                 if (TagIs(event, "BIRT") || (TagIs(event, "CHR") && birthDate.empty())) {
-                    birthDate = std::move(date);
+                    birthDate = event_.date;
+                    birthLine = event_.line;
                 } else if (TagIs(event, "DEAT") || (TagIs(event, "BURI") && deathDate.empty())) {
-                    deathDate = std::move(date);
+                    deathDate = event_.date;
+                    deathLine = event_.line;
                 }
             }
+            level1Tag.clear();
             continue;
+        }
+        if (level == 1) {
+            level1Tag.assign(tag);
+            if (TagIs(tag, "RESN")) {
+                signs_.Resn(person, reader.Value(), static_cast<uint32_t>(reader.LineNumber()));
+            } else if (TagIs(tag, "NAME")) {
+                signs_.Name(person, reader.Value(), static_cast<uint32_t>(reader.LineNumber()));
+            } else if (TagIs(tag, "FAMS") || TagIs(tag, "FAMC")) {
+                signs_.FamilyLink(person, StripChar('@', reader.Value()), TagIs(tag, "FAMC"));
+            }
+        } else if (level == 2 && TagIs(tag, "DATE") && !level1Tag.empty()) {
+            signs_.OwnDate(person, level1Tag, reader.Value(),
+                           static_cast<uint32_t>(reader.LineNumber()));
         }
         if (TagIs(tag, "NAME")) {
             nameValue = reader.Value();
         } else if (options_.UseNoteFlag && TagIs(tag, "NOTE") &&
                    reader.Value().compare(0, 6, "!ALIVE") == 0) {
-            forcedLiving = true;
+            if (marker == ReasonCode::None) {
+                marker = ReasonCode::MarkerNote;
+                markerLine = static_cast<uint32_t>(reader.LineNumber());
+            }
         } else if (options_.UseInWebField && TagIs(tag, "INWE") &&
                    reader.Value().find_first_of("nN") != std::string_view::npos) {
-            forcedLiving = true;
+            if (marker == ReasonCode::None) {
+                marker = ReasonCode::MarkerInWeb;
+                markerLine = static_cast<uint32_t>(reader.LineNumber());
+            }
         }
         cursor.Advance();
     }
@@ -174,23 +226,38 @@ void AnalysisPass::DigestIndividual(TPassCursor& cursor, TPersonList& allPersons
     name.reserve(nameValue.size() + std::max<size_t>(birthDate.size(), kTypicalDateSize) +
                  deathDate.size() + kLabelPunctuation);
     AppendReformattedName(name, nameValue);
-    allPersons.Emplace(std::move(key), std::move(birthDate), std::move(deathDate), std::move(name),
-                       forcedLiving);
+    TPersData* digest =
+        allPersons.Emplace(std::move(key), std::move(birthDate), std::move(deathDate),
+                           std::move(name), marker != ReasonCode::None);
+    digest->Marker = marker;
+    digest->MarkerLine = markerLine;
+    digest->BirthLine = birthLine;
+    digest->DeathLine = deathLine;
 }
 
 void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
     const TReadGed& reader = cursor.Reader();
     std::vector<std::string> spouses;
     std::string date;
+    uint32_t dateLine = 0;
     long headerLine = reader.LineNumber();
+    signs_.BeginFamily(reader.XRef());
 
     cursor.Advance();
     while (cursor.InRecord()) {
         if (reader.Level() == 1 && IsSpouseTag(reader.Tag())) {
             spouses.push_back(StripChar('@', reader.Value()));
             allPersons.Prefetch(spouses.back());  // looked up once the date is known
+            signs_.Member(spouses.back(), false, allPersons);
+        } else if (reader.Level() == 1 && TagIs(reader.Tag(), "CHIL")) {
+            signs_.Member(StripChar('@', reader.Value()), true, allPersons);
         } else if (reader.Level() == 1 && IsFamilyEventTag(reader.Tag())) {
-            date = FindEventDate(cursor);
+            FindEventDate(cursor);
+            date = event_.date;
+            dateLine = event_.line;
+            for (size_t i = 0; i < event_.directCount; ++i) {
+                signs_.FamilyDate(event_.direct[i].first, event_.direct[i].second);
+            }
             continue;
         }
         cursor.Advance();
@@ -199,14 +266,14 @@ void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
         return;
     }
     try {
-        HandOverFamilyDate(date, spouses, allPersons);
+        HandOverFamilyDate(date, dateLine, spouses, allPersons);
     } catch (const Error& e) {
         throw e.LocatedIn(reader.FileName(), headerLine);
     }
 }
 
 void AnalysisPass::BuildLivingList(const std::string& fileName, TPersonList& allPersons,
-                                   TLivingList& livingPersons) {
+                                   TLivingList& livingPersons, TCautionList& cautions) {
     TLivingRules rules(options_.NoDateLive, options_.StartDate, options_.FamilyDate);
     allPersons.ForEach([&](const std::string& key, TPersData* person) {
         // "%s (%s-%s)" or "%s (m/d %s-%s)", each text put in unchanged.
@@ -220,17 +287,25 @@ void AnalysisPass::BuildLivingList(const std::string& fileName, TPersonList& all
             name += person->DeathDate;
             name += ')';
         }
-        bool living;
         try {
-            living = person->IsLiving(rules);
+            person->Reason = person->Judge(rules);
         } catch (const Error& e) {
             throw Error(fileName,
                         fmt::format("individual {}: {}", PrintableExcerpt(key, 40), e.Message()));
         }
-        if (living) {
-            livingPersons.Append(key, person);
-        }
     });
+    // The signs need everyone's judgement (a spouse living by a birth date is one).
+    signs_.Finish(allPersons, cautions);
+    for (uint32_t position = 0; position < allPersons.Slots(); ++position) {
+        TPersData* person = allPersons.Object(position);
+        if (options_.Cautious && !TPersData::IsLivingReason(person->Reason) &&
+            cautions.Has(position)) {
+            person->Reason = ReasonCode::Caution;
+        }
+        if (TPersData::IsLivingReason(person->Reason)) {
+            livingPersons.Append(allPersons.Key(position), person);
+        }
+    }
 }
 
 }  // namespace kinshade

@@ -2,11 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "gedcom/ReadGed.h"
 #include "passes/PersonLists.h"
 #include "passes/Progress.h"
 #include "passes/PruneOptions.h"
+#include "passes/Signs.h"
 #include "platform/Text.h"
 
 namespace kinshade {
@@ -14,30 +17,43 @@ namespace kinshade {
 class TPassCursor;
 
 // The analysis pass: one forward read that digests every individual record, hands the marriage
-// or divorce date of every family to its spouses, and at the end labels every individual and
-// selects the living ones.
+// or divorce date of every family to its spouses, and at the end labels every individual, keeps
+// what decided its judgement, finds the signs that someone the rules publish may be alive, and
+// selects the living ones (with the cautioned, when judging cautiously).
 class AnalysisPass {
 public:
     AnalysisPass(const TPruneOptions& options, ProgressObserver* progress)
-        : options_(options), progress_(progress) {}
+        : options_(options), progress_(progress), signs_(options) {}
 
-    // Fills allPersons (one digest per individual, in file order) and livingPersons (those the
-    // living test accepts, in the same order) from the input. Both lists must be empty.
-    void Run(TReadGed& input, TPersonList& allPersons, TLivingList& livingPersons);
+    // Fills allPersons (one digest per individual, in file order, with its reason),
+    // livingPersons (those the living test accepts, and the cautioned when judging cautiously,
+    // in the same order) and cautions from the input. The lists must be empty.
+    void Run(TReadGed& input, TPersonList& allPersons, TLivingList& livingPersons,
+             TCautionList& cautions);
 
 private:
+    // The dates below an event line: the last one at any depth (the rules' date) and those
+    // directly below it.
+    struct EventDates {
+        std::string date;
+        uint32_t line = 0;
+        std::vector<std::pair<std::string, uint32_t>> direct;
+        size_t directCount = 0;
+    };
+
     void DigestIndividual(TPassCursor& cursor, TPersonList& allPersons);
     void DigestFamily(TPassCursor& cursor, TPersonList& allPersons);
+    // Reads the dates of an event (cursor on its line) into event_: the last DATE at any depth
+    // (trailing blanks dropped) is the rules' date. Leaves the cursor after the event.
+    void FindEventDate(TPassCursor& cursor);
     void BuildLivingList(const std::string& fileName, TPersonList& allPersons,
-                         TLivingList& livingPersons);
+                         TLivingList& livingPersons, TCautionList& cautions);
 
     const TPruneOptions& options_;
     ProgressObserver* progress_;
+    TSignCollector signs_;
+    EventDates event_;
 };
-
-// The date below an event line (cursor on it): the last DATE line at any depth below it, with
-// trailing blanks dropped. Leaves the cursor on the first line after the event.
-std::string FindEventDate(TPassCursor& cursor);
 
 // Text with every ch removed, or empty when ch does not occur: the pointer test.
 std::string StripChar(char ch, std::string_view text);

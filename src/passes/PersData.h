@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "passes/Evidence.h"
+
 namespace kinshade {
 
 // What the living test needs of the options. The threshold keys are computed the first time a
@@ -39,6 +41,12 @@ public:
     // Whether the individual counts as living under the rules. A date is keyed only in the step
     // that compares it.
     bool IsLiving(TLivingRules& rules) const;
+    // The step of the living test that decides: a marker, Death, Undated, Birth, Family or Old.
+    ReasonCode Judge(TLivingRules& rules) const;
+    // Whether a reason makes the individual living.
+    static bool IsLivingReason(ReasonCode reason);
+    // The reason in words: "born 12 MAR 1947 (line 120)", "below thresholds", ...
+    std::string ReasonText() const;
 
     std::string Name;  // after the analysis pass: the list label
     std::string BirthDate;
@@ -46,6 +54,13 @@ public:
     std::string FamilyEventDate;
     int32_t ListIndex = 0;  // position in AllPersons, set by the review page
     bool ForcedLiving = false;
+    // The evidence: the lines (from 1; 0 for none) of the marker and of the dates the rules use.
+    ReasonCode Marker = ReasonCode::None;  // which marker, when ForcedLiving
+    ReasonCode Reason = ReasonCode::None;  // what decided, after the analysis
+    uint32_t MarkerLine = 0;
+    uint32_t BirthLine = 0;
+    uint32_t DeathLine = 0;
+    uint32_t FamilyLine = 0;
 };
 
 }  // namespace kinshade

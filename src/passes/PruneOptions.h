@@ -28,6 +28,10 @@ struct TPruneOptions {
     bool UseInWebField = false;
     std::string StartDate = "1917";
     std::string FamilyDate = "1937";
+    // Everyone with a sign of life the rules missed counts as living too.
+    bool Cautious = false;
+    // Notes, sources and media that only living people refer to are left out as well.
+    bool DropLivingOnly = false;
 
     bool KeepsLiving() const { return KeepLive == LivingTreatment::Keep; }
 };

@@ -14,6 +14,7 @@
 #include "passes/PersonLists.h"
 #include "passes/Progress.h"
 #include "passes/PruneOptions.h"
+#include "passes/Signs.h"
 #include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "wizard/Settings.h"
@@ -36,6 +37,8 @@ public:
     TPersonList AllPersons;
     TLivingList LivingPersons;
     TFamilyList LivingFamilies;
+    // The signs that people the rules publish may be alive, by position in AllPersons.
+    TCautionList Cautions;
     std::string InputFileName;
     TPruneOptions PruneOptions;
 

@@ -27,8 +27,9 @@ public:
     Analysis& Run() {
         living.Clear();
         all.Clear();
+        cautions.Clear();
         TReadGed input(MemoryInput("family.ged", bytes));
-        AnalysisPass(options, nullptr).Run(input, all, living);
+        AnalysisPass(options, nullptr).Run(input, all, living, cautions);
         return *this;
     }
     void FindFamilies() {
@@ -59,6 +60,7 @@ public:
     TPersonList all;
     TLivingList living;
     TFamilyList families;
+    TCautionList cautions;
 };
 
 TEST(Analysis, DigestTakesDatesNamesAndMarkersByTheirRules) {

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "passes/Evidence.h"
+#include "passes/PersonLists.h"
+#include "passes/PruneOptions.h"
+
+namespace kinshade {
+
+// The year a date text holds for the signs: its largest number of 3 or 4 digits (0: none).
+int YearIn(std::string_view date);
+
+// The year of a threshold option: the year its date key holds (0 when it holds none).
+int ThresholdYear(const std::string& threshold);
+
+// Whether a level-1 tag's dates say nothing about a life: when the file was edited, or church
+// ordinances often performed long after death.
+bool IsSilentDateTag(std::string_view tag);
+
+// A RESN value that asks for privacy: a comma-separated list holding "privacy" or
+// "confidential" (any case, spaces around ignored).
+bool AsksForPrivacy(std::string_view resn);
+
+// A NAME value already withheld: its given part is "Living" or "Private" (any case).
+bool IsWithheldName(std::string_view name);
+
+// The cautions of the people the rules publish, by their position in AllPersons.
+class TCautionList {
+public:
+    void Clear() { cautions_.clear(); }
+    void Add(uint32_t person, TCaution caution) {
+        cautions_.emplace_back(person, std::move(caution));
+    }
+    // The cautions of one person, in the order of the signs (empty when none).
+    std::span<const std::pair<uint32_t, TCaution>> Of(uint32_t person) const;
+    bool Has(uint32_t person) const { return !Of(person).empty(); }
+    size_t Count() const { return cautions_.size(); }
+    // How many people have at least one caution.
+    size_t People() const;
+    const std::vector<std::pair<uint32_t, TCaution>>& All() const { return cautions_; }
+
+private:
+    std::vector<std::pair<uint32_t, TCaution>> cautions_;  // in person order
+};
+
+// Collects, while the analysis pass reads, what the signs are made of, and at its end turns it
+// into the cautions. Memory: a few bytes per individual and per family link; evidence is kept
+// only where it is recent enough to count.
+class TSignCollector {
+public:
+    explicit TSignCollector(const TPruneOptions& options);
+
+    // --- an individual record (person: its position in AllPersons) ---------------------------
+    void BeginPerson(uint32_t person);
+    // A DATE directly under a BIRT or CHR line; hiddenFromRules when a later DATE inside the
+    // event took its place for the rules.
+    void BirthDate(uint32_t person, std::string_view tag, std::string_view date, uint32_t line,
+                   bool hiddenFromRules);
+    // A DATE directly under any other level-1 line.
+    void OwnDate(uint32_t person, std::string_view tag, std::string_view date, uint32_t line);
+    void DeathRecord(uint32_t person);
+    void Resn(uint32_t person, std::string_view value, uint32_t line);
+    void Name(uint32_t person, std::string_view value, uint32_t line);
+    // A FAMS (spouse) or FAMC (child) line of the record.
+    void FamilyLink(uint32_t person, std::string_view family, bool asChild);
+
+    // --- a family record ----------------------------------------------------------------------
+    void BeginFamily(std::string_view key);
+    // A HUSB, WIFE (spouse) or CHIL line of the family.
+    void Member(std::string_view id, bool asChild, const TPersonList& persons);
+    // A DATE directly under MARR, DIV or DIVO.
+    void FamilyDate(std::string_view date, uint32_t line);
+
+    // --- the end ------------------------------------------------------------------------------
+    // The cautions of everyone the rules did not judge living (Reason set on every digest).
+    void Finish(const TPersonList& persons, TCautionList& cautions);
+
+private:
+    struct PersonFacts {
+        uint32_t birthLine = 0;  // the line of the birth year's date
+        int16_t birthYear = 0;   // the largest year of a DATE directly under BIRT or CHR
+        bool deathRecord = false;
+    };
+    struct Link {
+        uint32_t family;
+        uint32_t person;
+        bool asChild;
+        bool operator==(const Link&) const = default;
+    };
+    // A member named before its record: found by identifier at the end.
+    struct PendingMember {
+        uint32_t family;
+        uint32_t offset;  // of the identifier in pendingIds_
+        uint32_t size;
+        bool asChild;
+    };
+    // A FAMS or FAMC line: the family is found by the hash of its identifier at the end, which
+    // keeps every family's identifier out of memory.
+    struct PendingFamily {
+        uint64_t familyHash;
+        uint32_t person;
+        bool asChild;
+    };
+
+    void AddEvidence(uint32_t person, TCaution caution);
+    void ResolveLinks(const TPersonList& persons);
+    std::span<const Link> FamilyMembers(uint32_t family) const;
+    // The links of a person, as positions in byFamily_.
+    std::span<const uint32_t> PersonLinks(uint32_t person) const;
+    void RelativeCautions(uint32_t person, const TPersonList& persons,
+                          std::vector<TCaution>& found) const;
+
+    int startYear_;
+    int familyYear_;
+    std::vector<PersonFacts> facts_;
+    std::vector<std::pair<uint32_t, TCaution>> evidence_;  // the person's own signs, as found
+    std::vector<uint64_t> familyHashes_;                   // by family, in file order
+    // A recent marriage or divorce date of a family, its texts kept in recentTexts_: one family in
+    // a few has one, and a caution is made of it only for a spouse the rules publish.
+    struct RecentDate {
+        uint32_t line;
+        int16_t year;
+        uint32_t offset;  // the date, then the family's identifier, in recentTexts_
+        uint16_t dateSize;
+        uint16_t keySize;
+    };
+    std::vector<uint32_t> familyRecent_;  // by family: 1 + index in recentDates_, or 0
+    std::vector<RecentDate> recentDates_;
+    std::string recentTexts_;
+    std::string familyKey_;  // of the family being read
+    std::vector<Link> links_;
+    std::vector<PendingMember> pendingMembers_;
+    std::vector<PendingFamily> pendingFamilies_;
+    std::string pendingIds_;
+    // After ResolveLinks: the links by family, and their positions by person.
+    std::vector<Link> byFamily_;
+    std::vector<uint32_t> byPerson_;
+};
+
+}  // namespace kinshade
