@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/Cli.h"
+#include "cli/Explain.h"
 #include "cli/PruneOptionsArgs.h"
 #include "platform/Error.h"
 
@@ -13,21 +14,40 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
         "analyse", "List every individual in file order: L (living) or -, identifier, label");
     auto args = std::make_shared<PruneOptionsArgs>();
     args->AddTo(*command);
-    command->callback([args, &console, &exitCode] {
+    auto explain = std::make_shared<bool>(false);
+    auto asJson = std::make_shared<bool>(false);
+    command->add_flag("--explain", *explain,
+                      "Add a fourth field: what decided, and the signs that a published person "
+                      "may be alive");
+    command->add_flag("--json", *asJson, "Print the whole analysis as one JSON document")
+        ->excludes("--explain");
+    command->callback([args, explain, asJson, &console, &exitCode] {
         TWizardState state;
         args->Analyse(state, console.err);
+        if (*asJson) {
+            WriteJson(state, *args, console.out);
+            console.out << std::flush;
+            exitCode = kExitOk;
+            return;
+        }
 
         // Marked by identifier, as the output pass decides: records that share an identifier
         // (or have none) are all masked or removed together.
         const auto& living = state.LivingPersons;
         std::string text;
+        uint32_t position = 0;
         state.AllPersons.ForEach([&](const std::string& key, const TPersData* person) {
             text += living.Contains(key) ? 'L' : '-';
             text += '\t';
             text += key;
             text += '\t';
             text += person->Name;
+            if (*explain) {
+                text += '\t';
+                text += Explanation(state, position);
+            }
             text += '\n';
+            ++position;
             if (text.size() >= (1 << 16)) {
                 console.out << text;
                 text.clear();

@@ -22,6 +22,9 @@ struct PruneArgs : PruneOptionsArgs {
 // The moves of the review page: false (with the message printed) when one names nobody.
 bool ApplyMoves(TWizardState& state, const PruneArgs& args, std::ostream& err) {
     for (const std::string& id : args.notLiving) {
+        if (TPersData* person = state.AllPersons.Find(id)) {
+            person->Reason = ReasonCode::Moved;
+        }
         if (!state.LivingPersons.RemoveFirst(id)) {
             err << "Living entry for " << id << " not found\n";
             return false;
@@ -33,6 +36,7 @@ bool ApplyMoves(TWizardState& state, const PruneArgs& args, std::ostream& err) {
             err << "No individual " << id << " in " << args.file << '\n';
             return false;
         }
+        person->Reason = ReasonCode::Moved;
         if (!state.LivingPersons.Contains(id)) {
             state.LivingPersons.Append(id, person);
         }
@@ -95,6 +99,10 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
                 console.err << result.Counts.Removed << " records removed";
             } else {
                 console.err << result.Counts.Masked << " masked";
+            }
+            if (args->options.DropLivingOnly) {
+                console.err << ", " << result.Counts.LivingOnly
+                            << " records only the living referred to left out";
             }
             console.err << "; written to " << result.OutputPath;
             if (!result.BackupPath.empty()) {

@@ -47,6 +47,10 @@ void PruneOptionsArgs::AddTo(CLI::App& command) {
                      "A NOTE beginning \"!ALIVE\" marks its person as living");
     command.add_flag("--inweb", options.UseInWebField,
                      "An INWE field holding the letter n marks its person as living");
+    command.add_flag("--cautious", options.Cautious,
+                     "People with a sign of being alive that the rules miss count as living too");
+    command.add_flag("--drop-living-only", options.DropLivingOnly,
+                     "Also remove notes, sources and media that only living people refer to");
     command.add_flag("--remove", remove,
                      "Remove living people and their links instead of masking their details");
     command.add_option("--names", names, "How the names of living people are written")

@@ -144,6 +144,7 @@ void TFrame2::ToOtherButClick() {
         return;
     }
     const std::string& identifier = state_.AllPersons.Key(static_cast<size_t>(record->ListIndex));
+    record->Reason = ReasonCode::Moved;
     if (!state_.LivingPersons.RemoveFirst(identifier)) {
         dialogs_.ShowMessage(LivingEntryNotFound(DisplayText(identifier)), MessageKind::Error,
                              kButtonOk, kHelpLivingEntryNotFound);
@@ -156,6 +157,7 @@ void TFrame2::ToLivingButClick() {
         return;
     }
     auto position = static_cast<size_t>(record->ListIndex);
+    record->Reason = ReasonCode::Moved;
     state_.LivingPersons.Append(state_.AllPersons.Key(position),
                                 state_.AllPersons.Object(position));
 }

@@ -6,25 +6,71 @@
 
 namespace kinshade {
 
-void FamilyPass::Run(TReadGed& input, const TLivingList& livingPersons,
-                     TFamilyList& livingFamilies) {
-    TPassCursor cursor(input, progress_, "Finding families of living people");
+// Who refers to which record: the records of living individuals, and everyone else.
+class FamilyPass::References {
+public:
+    void Note(std::string_view value, bool fromLiving) {
+        std::string target = StripChar('@', value);
+        if (target.empty()) {
+            return;
+        }
+        TFamilyList& set = fromLiving ? byLiving_ : byOthers_;
+        if (!set.Contains(target)) {
+            set.Append(std::move(target), nullptr);
+        }
+    }
+    // The records referred to, and only by the living, in the order first referred to.
+    void LivingOnly(TFamilyList& records) const {
+        byLiving_.ForEach([&](const std::string& key, void*) {
+            if (!byOthers_.Contains(key)) {
+                records.Append(key, nullptr);
+            }
+        });
+    }
+
+private:
+    TFamilyList byLiving_;
+    TFamilyList byOthers_;
+};
+
+void FamilyPass::Run(TReadGed& input, const TLivingList& livingPersons, TFamilyList& livingFamilies,
+                     TFamilyList& livingOnlyRecords) {
+    TPassCursor cursor(input, progress_, "Finding what goes with the living");
+    References references;
     cursor.Advance();
     while (cursor.More()) {
         if (input.Level() == 0 && TagIs(input.Tag(), "FAM")) {
-            TestFamily(cursor, livingPersons, livingFamilies);
-        } else {
-            cursor.Advance();
+            TestFamily(cursor, livingPersons, livingFamilies, references);
+            continue;
         }
+        // Every pointer of a record counts, at any depth; a living individual's are the ones
+        // that go with it.
+        const bool living = input.Level() == 0 && TagIs(input.Tag(), "INDI") &&
+                            livingPersons.Contains(input.XRef());
+        NoteReferences(input, living, references);
+        for (cursor.Advance(); cursor.InRecord(); cursor.Advance()) {
+            NoteReferences(input, living, references);
+        }
+    }
+    if (wanted_.livingOnlyRecords) {
+        references.LivingOnly(livingOnlyRecords);
+    }
+}
+
+void FamilyPass::NoteReferences(const TReadGed& line, bool fromLiving,
+                                References& references) const {
+    if (wanted_.livingOnlyRecords) {
+        references.Note(line.Value(), fromLiving);
     }
 }
 
 void FamilyPass::TestFamily(TPassCursor& cursor, const TLivingList& livingPersons,
-                            TFamilyList& livingFamilies) {
+                            TFamilyList& livingFamilies, References& references) const {
     const TReadGed& reader = cursor.Reader();
     std::string key(reader.XRef());
     int outsiders = 0;
 
+    NoteReferences(reader, false, references);
     cursor.Advance();
     while (cursor.InRecord()) {
         if (reader.Level() == 1 && (IsSpouseTag(reader.Tag()) || TagIs(reader.Tag(), "CHIL"))) {
@@ -33,9 +79,10 @@ void FamilyPass::TestFamily(TPassCursor& cursor, const TLivingList& livingPerson
                 ++outsiders;
             }
         }
+        NoteReferences(reader, false, references);
         cursor.Advance();
     }
-    if (outsiders == 0) {
+    if (wanted_.livingFamilies && outsiders == 0) {
         livingFamilies.Append(std::move(key), nullptr);
     }
 }

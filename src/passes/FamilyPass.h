@@ -8,19 +8,31 @@ namespace kinshade {
 
 class TPassCursor;
 
-// The family pass, run before living people are removed: finds the families whose member
-// pointers (HUSB, WIFE, CHIL) all name living individuals, so that they go with them.
+// The pass before the output, once the living list is final. It finds what goes with the living:
+// the families whose member pointers (HUSB, WIFE, CHIL) all name living individuals, when the
+// living are removed; and the other records (notes, sources, media, ...) that only records of
+// living individuals refer to, when those are to be left out too.
 class FamilyPass {
 public:
-    explicit FamilyPass(ProgressObserver* progress) : progress_(progress) {}
+    struct Wanted {
+        bool livingFamilies = true;
+        bool livingOnlyRecords = false;
+    };
 
-    // Fills livingFamilies (which must be empty) from the input, in file order.
-    void Run(TReadGed& input, const TLivingList& livingPersons, TFamilyList& livingFamilies);
+    FamilyPass(Wanted wanted, ProgressObserver* progress) : wanted_(wanted), progress_(progress) {}
+
+    // Fills the lists asked for (which must be empty) from the input, in file order.
+    void Run(TReadGed& input, const TLivingList& livingPersons, TFamilyList& livingFamilies,
+             TFamilyList& livingOnlyRecords);
 
 private:
-    static void TestFamily(TPassCursor& cursor, const TLivingList& livingPersons,
-                           TFamilyList& livingFamilies);
+    class References;
 
+    void TestFamily(TPassCursor& cursor, const TLivingList& livingPersons,
+                    TFamilyList& livingFamilies, References& references) const;
+    void NoteReferences(const TReadGed& line, bool fromLiving, References& references) const;
+
+    Wanted wanted_;
     ProgressObserver* progress_;
 };
 

@@ -32,7 +32,11 @@ TOutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
     cursor.Advance();
     while (cursor.More()) {
         std::string_view tag = input.Tag();
-        if (keep) {
+        if (livingOnlyRecords_.Count() != 0 && !TagIs(tag, "INDI") && !TagIs(tag, "FAM") &&
+            input.Level() == 0 && livingOnlyRecords_.Contains(input.XRef())) {
+            SkipRecord(cursor);
+            ++counts.LivingOnly;
+        } else if (keep) {
             if (TagIs(tag, "INDI")) {
                 counts.Masked += MaskIndiRecord(cursor, output) ? 1 : 0;
             } else if (TagIs(tag, "FAM")) {

@@ -15,20 +15,24 @@ class TPassCursor;
 
 // What the output pass did.
 struct TOutputCounts {
-    size_t Removed = 0;  // records removed (living people removed)
-    size_t Masked = 0;   // individual records masked (living people kept)
+    size_t Removed = 0;     // records removed (living people removed)
+    size_t Masked = 0;      // individual records masked (living people kept)
+    size_t LivingOnly = 0;  // other records left out: only living people referred to them
 };
 
 // The output pass: every record of the input becomes its pruned lines. Living individuals are
 // masked or removed with every pointer to them, as the options say.
 class OutputPass {
 public:
-    // livingFamilies is read only when the living are removed.
+    // livingFamilies is read only when the living are removed; livingOnlyRecords lists the
+    // other records to leave out (empty unless asked for).
     OutputPass(const TPruneOptions& options, const TLivingList& livingPersons,
-               const TFamilyList& livingFamilies, ProgressObserver* progress)
+               const TFamilyList& livingFamilies, const TFamilyList& livingOnlyRecords,
+               ProgressObserver* progress)
         : options_(options),
           livingPersons_(livingPersons),
           livingFamilies_(livingFamilies),
+          livingOnlyRecords_(livingOnlyRecords),
           progress_(progress) {}
 
     // Writes the pruned lines of the whole input; a byte-order mark of the input is written too.
@@ -45,6 +49,7 @@ private:
     const TPruneOptions& options_;
     const TLivingList& livingPersons_;
     const TFamilyList& livingFamilies_;
+    const TFamilyList& livingOnlyRecords_;
     ProgressObserver* progress_;
     std::vector<TSaveRec> familyLines_;  // the lines of the family being masked, reused
 };

@@ -77,6 +77,8 @@ TPruneOptions TSettings::ReadOptions() const {
                                                                : LivingTreatment::Remove;
     o.UseNoteFlag = ini.ReadInteger(kSection, "UseNoteFlag", 0) == 1;
     o.UseInWebField = ini.ReadInteger(kSection, "UseInWebField", 0) == 1;
+    o.Cautious = ini.ReadInteger(kSection, "Cautious", 0) == 1;
+    o.DropLivingOnly = ini.ReadInteger(kSection, "DropLivingOnly", 0) == 1;
     return o;
 }
 
@@ -92,6 +94,8 @@ void TSettings::SaveOptions(const TPruneOptions& o) {
     ini.WriteInteger(kSection, "NameAs", static_cast<int32_t>(o.NameAs));
     ini.WriteInteger(kSection, "UseNoteFlag", StoredFlag(o.UseNoteFlag));
     ini.WriteInteger(kSection, "UseInWebField", StoredFlag(o.UseInWebField));
+    ini.WriteInteger(kSection, "Cautious", StoredFlag(o.Cautious));
+    ini.WriteInteger(kSection, "DropLivingOnly", StoredFlag(o.DropLivingOnly));
 }
 
 std::string TSettings::StartFolder() const {

@@ -38,6 +38,7 @@ void TWizardState::InitLists() {
 void TWizardState::ReleaseLists() {
     LivingPersons.Clear();
     LivingFamilies.Clear();
+    LivingOnlyRecords.Clear();
     EmptyPersons();
 }
 
@@ -108,19 +109,23 @@ std::unique_ptr<TReadGed> TWizardState::ReopenInput() {
 }
 
 void TWizardState::PrepareFamilies() {
+    // No list left from an earlier run may drop lines.
     LivingFamilies.Clear();
-    if (PruneOptions.KeepsLiving()) {
-        return;  // no family is removed, and no list left from an earlier run may drop lines
+    LivingOnlyRecords.Clear();
+    FamilyPass::Wanted wanted{!PruneOptions.KeepsLiving(), PruneOptions.DropLivingOnly};
+    if (!wanted.livingFamilies && !wanted.livingOnlyRecords) {
+        return;
     }
     std::unique_ptr<TReadGed> input = ReopenInput();
-    FamilyPass(Progress).Run(*input, LivingPersons, LivingFamilies);
+    FamilyPass(wanted, Progress).Run(*input, LivingPersons, LivingFamilies, LivingOnlyRecords);
     analysed_->CheckRead(*input);
 }
 
 PrunedTextWriter TWizardState::OutputPassOver(TReadGed& input) {
     return [this, &input](TWriteGed& output) {
         TOutputCounts counts =
-            OutputPass(PruneOptions, LivingPersons, LivingFamilies, Progress).Run(input, output);
+            OutputPass(PruneOptions, LivingPersons, LivingFamilies, LivingOnlyRecords, Progress)
+                .Run(input, output);
         analysed_->CheckRead(input);
         return counts;
     };

@@ -37,6 +37,9 @@ public:
     TPersonList AllPersons;
     TLivingList LivingPersons;
     TFamilyList LivingFamilies;
+    // Records other than individuals and families that only living people refer to (found before
+    // the output when they are to be left out).
+    TFamilyList LivingOnlyRecords;
     // The signs that people the rules publish may be alive, by position in AllPersons.
     TCautionList Cautions;
     std::string InputFileName;
@@ -93,8 +96,8 @@ public:
 
 private:
     void EmptyPersons();
-    // The family pass: LivingFamilies afresh from LivingPersons as it now stands (emptied when
-    // the living are kept).
+    // The pass before the output: LivingFamilies (when the living are removed) and
+    // LivingOnlyRecords (when those are left out) afresh from LivingPersons as it now stands.
     void PrepareFamilies();
     // Opens the input for a pass after the analysis, checking it is the file analysed.
     std::unique_ptr<TReadGed> ReopenInput();

@@ -35,7 +35,8 @@ public:
     void FindFamilies() {
         families.Clear();
         TReadGed input(MemoryInput("family.ged", bytes));
-        FamilyPass(nullptr).Run(input, living, families);
+        TFamilyList livingOnly;
+        FamilyPass({true, false}, nullptr).Run(input, living, families, livingOnly);
     }
     const TPersData& Person(const std::string& key) const {
         const TPersData* person = all.Find(key);

@@ -57,7 +57,7 @@ TEST(Settings, FirstStartCreatesTheFolderAndSavesTheDefaultsInOrder) {
     state.SaveSettings();
     EXPECT_EQ(ReadFile(appData.Settings()),
               "[Settings]\nStartDate=1917\nFamilyDate=1937\nNoDateLive=0\nKeepLive=1\nNameAs=0\n"
-              "UseNoteFlag=0\nUseInWebField=0\n");
+              "UseNoteFlag=0\nUseInWebField=0\nCautious=0\nDropLivingOnly=0\n");
 }
 
 TEST(Settings, EveryMissingFolderOfTheSettingsPathIsCreated) {
@@ -77,8 +77,15 @@ TEST(Settings, ChangedOptionsAreReadAtTheNextStart) {
     {
         TWizardState state;
         state.OpenSettings("kinshade");
-        state.PruneOptions = {
-            NameStyle::Living, LivingTreatment::Remove, true, true, true, "1950", "1960"};
+        state.PruneOptions = {NameStyle::Living,
+                              LivingTreatment::Remove,
+                              true,
+                              true,
+                              true,
+                              "1950",
+                              "1960",
+                              true,
+                              true};
         state.SaveSettings();
     }
     TWizardState state;
@@ -86,7 +93,7 @@ TEST(Settings, ChangedOptionsAreReadAtTheNextStart) {
     const TPruneOptions& o = state.PruneOptions;
     EXPECT_EQ(o.NameAs, NameStyle::Living);
     EXPECT_FALSE(o.KeepsLiving());
-    EXPECT_TRUE(o.NoDateLive && o.UseNoteFlag && o.UseInWebField);
+    EXPECT_TRUE(o.NoDateLive && o.UseNoteFlag && o.UseInWebField && o.Cautious && o.DropLivingOnly);
     EXPECT_EQ(o.StartDate, "1950");
     EXPECT_EQ(o.FamilyDate, "1960");
 }
