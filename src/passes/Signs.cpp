@@ -325,11 +325,15 @@ void TSignCollector::RelativeCautions(uint32_t person, const TPersonList& person
                         done = true;
                     }
                 } else if (born(other.person, from)) {
-                    found.push_back(TCaution{kind,
-                                             facts_[other.person].birthLine,
-                                             {},
-                                             persons.Key(other.person),
-                                             facts_[other.person].birthYear});
+                    // The evidence line's value: the relative's birth date, where the rules
+                    // read that line, else the year read from it.
+                    const PersonFacts& facts = facts_[other.person];
+                    const TPersData& them = *persons.Object(other.person);
+                    std::string text = them.BirthLine == facts.birthLine
+                                           ? them.BirthDate
+                                           : std::to_string(facts.birthYear);
+                    found.push_back(TCaution{kind, facts.birthLine, std::move(text),
+                                             persons.Key(other.person), facts.birthYear});
                     done = true;
                 }
             }

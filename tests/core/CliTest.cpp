@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cli/Cli.h"
+
+#include <nlohmann/json.hpp>
 #include "support/TestSupport.h"
 
 namespace kinshade {
@@ -172,6 +174,86 @@ TEST(Cli, AnalyseMarksEveryRecordTheOutputWillMaskOrRemove) {
 
     ASSERT_EQ(RunCli({"prune", "--remove", file.c_str()}).code, 0);
     EXPECT_EQ(ReadFile(file), CrLf({"0 TRLR "}));
+}
+
+TEST(Cli, ExplainAndJsonSayWhyAndLoseNoByte) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    WriteFile(file, CrLf({"0 @I1@ INDI", "1 NAME Jos\xe9 /M\xfcller/", "1 FAMS @F1@",
+                          "1 RESN privacy", "0 @F1@ FAM", "1 HUSB @I1@", "1 CHIL @I7@",
+                          "0 @I7@ INDI", "1 BIRT", "2 DATE 12 MAR 1947", "0 TRLR"}));
+    Outcome explained = RunCli({"analyse", "--explain", file.c_str()});
+    EXPECT_EQ(explained.code, 0);
+    EXPECT_EQ(explained.out,
+              "-\tI1\tM\xfcller, Jos\xe9 \tbelow thresholds; may be living: child I7 born 1947 "
+              "(line 10); RESN privacy (line 4)\n"
+              "L\tI7\t (12 MAR 1947-)\tborn 12 MAR 1947 (line 10)\n");
+
+    Outcome cautious = RunCli({"analyse", "--cautious", "--json", file.c_str()});
+    ASSERT_EQ(cautious.code, 0);
+    nlohmann::json document = nlohmann::json::parse(cautious.out);
+    EXPECT_EQ(document["file"], file);
+    EXPECT_EQ(document["options"]["cautious"], true);
+    EXPECT_EQ(document["totals"]["individuals"], 2);
+    EXPECT_EQ(document["totals"]["living"], 2);
+    const nlohmann::json& first = document["individuals"][0];
+    EXPECT_EQ(first["id"], "I1");
+    // Not UTF-8: each byte kept as the character of its number.
+    EXPECT_EQ(first["label"]["latin1"], "M\u00fcller, Jos\u00e9 ");
+    EXPECT_EQ(first["living"], true);
+    EXPECT_EQ(first["reason"]["code"], "caution");
+    ASSERT_EQ(first["cautions"].size(), 2u);
+    EXPECT_EQ(first["cautions"][0],
+              (nlohmann::json{
+                  {"code", "child"}, {"text", "12 MAR 1947"}, {"line", 10}, {"relative", "I7"}}));
+    EXPECT_EQ(first["cautions"][1]["code"], "resn");
+    const nlohmann::json& second = document["individuals"][1];
+    EXPECT_EQ(second["reason"],
+              (nlohmann::json{{"code", "birth"}, {"date", "12 MAR 1947"}, {"line", 10}}));
+    EXPECT_EQ(second["cautions"], nlohmann::json::array());
+}
+
+TEST(Cli, DropLivingOnlyLeavesOutWhatOnlyTheLivingReferTo) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    WriteFile(file, CrLf({"0 HEAD",
+                          "0 @I1@ INDI",
+                          "1 NOTE !ALIVE",
+                          "1 NOTE @N1@",
+                          "1 OBJE @M1@",
+                          "2 SOUR @S1@",
+                          "0 @I2@ INDI",
+                          "1 DEAT Y",
+                          "1 NOTE @N2@",
+                          "0 @I3@ INDI",
+                          "1 NOTE !ALIVE",
+                          "1 NOTE @N2@",
+                          "0 @N1@ NOTE Biography of the living",
+                          "0 @N2@ NOTE Shared",
+                          "0 @M1@ OBJE",
+                          "1 FILE photo.jpg",
+                          "0 @S1@ SOUR",
+                          "1 TITL Letters",
+                          "0 @S2@ SOUR",
+                          "0 TRLR"}));
+    for (const char* mode : {"--names=asis", "--remove"}) {
+        std::string out = dir.File("out.ged");
+        Outcome pruned = RunCli({"prune", "--alive-note", "--drop-living-only", mode, "--force",
+                                 "--output", out.c_str(), file.c_str()});
+        ASSERT_EQ(pruned.code, 0) << mode << pruned.err;
+        std::string output = ReadFile(out);
+        for (const char* gone : {"@N1@ NOTE", "@M1@ OBJE", "@S1@ SOUR", "photo.jpg"}) {
+            EXPECT_EQ(output.find(gone), std::string::npos) << mode << " " << gone;
+        }
+        for (const char* kept : {"0 @N2@ NOTE Shared", "0 @S2@ SOUR", "1 NOTE @N2@"}) {
+            EXPECT_NE(output.find(kept), std::string::npos) << mode << " " << kept;
+        }
+    }
+    Outcome plain = RunCli({"prune", "--alive-note", "--force", "--output",
+                            dir.File("out.ged").c_str(), file.c_str()});
+    ASSERT_EQ(plain.code, 0);
+    EXPECT_NE(ReadFile(dir.File("out.ged")).find("0 @N1@ NOTE"), std::string::npos)
+        << "off by default";
 }
 
 }  // namespace
