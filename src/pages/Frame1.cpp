@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 #include <charconv>
 
@@ -40,6 +42,87 @@ std::string YearText(const QSpinBox* box) {
     return std::to_string(box->value());
 }
 
+// A check box whose caption wraps onto further lines within its width, for a caption longer than
+// the column it stands in. Its first line lines up with the one-line check boxes beside it, and a
+// click anywhere on the caption toggles it, as on theirs.
+class WrappingCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        return std::max(LineHeight(), CaptionRect(width).bottom() + 1 + TextOffset());
+    }
+    // The size the box needs at its present width: it wraps rather than grows.
+    QSize sizeHint() const override {
+        return {std::min(width(), CaptionRect(width()).right() + 1), heightForWidth(width())};
+    }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option = FirstLine(width());
+        QStyleOptionButton indicator = option;
+        indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
+        int flags = TextFlags();
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) {
+            flags |= Qt::TextHideMnemonic;
+        }
+        painter.drawItemText(TextArea(width()), flags, palette(), isEnabled(), text(),
+                             QPalette::WindowText);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = CaptionRect(width()).adjusted(-3, -2, 3, 2).intersected(rect());
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    // The height of a one-line check box.
+    int LineHeight() const { return QCheckBox::sizeHint().height(); }
+    // How far a one-line check box's caption lies below its top.
+    int TextOffset() const { return std::max(0, (LineHeight() - fontMetrics().height()) / 2); }
+    int TextFlags() const {
+        return QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop) |
+               Qt::TextWordWrap | Qt::TextShowMnemonic;
+    }
+    // The style's layout of a one-line check box of this width.
+    QStyleOptionButton FirstLine(int width) const {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = QRect(0, 0, width, LineHeight());
+        return option;
+    }
+    // Where the caption may run: beside the indicator, from the first line's text downwards.
+    QRect TextArea(int width) const {
+        QStyleOptionButton option = FirstLine(width);
+        QRect area = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        area.setTop(TextOffset());
+        area.setHeight(QWIDGETSIZE_MAX / 2);
+        return area;
+    }
+    // Where the wrapped caption lies.
+    QRect CaptionRect(int width) const {
+        return fontMetrics().boundingRect(TextArea(width), TextFlags(), text());
+    }
+};
+
+// Makes a control tall enough for its wrapped caption at its width, and its group box tall enough
+// to keep margin pixels below it: a larger font must not cut the caption off.
+void FitWrappedCaption(QWidget* control, int margin) {
+    control->resize(control->width(), control->heightForWidth(control->width()));
+    QWidget* box = control->parentWidget();
+    const int needed = control->geometry().bottom() + 1 + margin +
+                       (box->height() - box->contentsRect().bottom() - 1);
+    if (needed > box->height()) {
+        box->resize(box->width(), needed);
+    }
+}
+
 }  // namespace
 
 TFrame1::TFrame1(TWizardState& state, Dialogs& dialogs, QWidget* parent)
@@ -68,7 +151,7 @@ void TFrame1::BuildControls() {
     BrowseBut = MakeControl<QPushButton>(this, "BrowseBut", "Browse", {376, 56, 56, 25});
 
     GroupBox2 = MakeControl<QGroupBox>(this, "GroupBox2", "Treatment of Living Records",
-                                       {368, 104, 191, 168});
+                                       {368, 104, 199, 227});
     GroupBox3 = MakeControl<QGroupBox>(GroupBox2, "GroupBox3", "Names", {8, 40, 168, 92});
     NameAsIsBut =
         MakeControl<QRadioButton>(GroupBox3, "NameAsIsBut", "Leave as is", {17, 7, 89, 21});
@@ -78,9 +161,17 @@ void TFrame1::BuildControls() {
                                               {17, 48, 133, 21});
     KeepRecChk = MakeControl<QCheckBox>(GroupBox2, "KeepRecChk", "Keep ", {8, 13, 58, 21});
     KeepRecChk->setChecked(true);
+    // Too long for the column: its caption wraps onto three lines under the names.
+    DropLivingOnlyChk = MakeControl<WrappingCheckBox>(
+        GroupBox2, "DropLivingOnlyChk",
+        "&Also remove notes, sources and media that only living people refer to", {8, 140, 181, 0});
+    FitWrappedCaption(DropLivingOnlyChk, 16);
+    DropLivingOnlyChk->setToolTip(QStringLiteral(
+        "Leaves out of the output every note, source and media record that only living people "
+        "refer to."));
 
     GroupBox4 = MakeControl<QGroupBox>(this, "GroupBox4", "Determining Living Individuals",
-                                       {32, 104, 312, 258});
+                                       {32, 104, 312, 282});
     GroupBox1 =
         MakeControl<QGroupBox>(GroupBox4, "GroupBox1", "Threshold Years ", {16, 8, 232, 91});
     Label2 = MakeControl<QLabel>(GroupBox1, "Label2", "Birth/Christening", {8, 8, 101, 17});
@@ -89,21 +180,28 @@ void TFrame1::BuildControls() {
     FamilyDateBox = MakeYearBox(GroupBox1, "FamilyDateBox", {118, 32, 74, 25}, kFamilyYear);
     NoDateLivesChk = MakeControl<QCheckBox>(GroupBox4, "NoDateLivesChk",
                                             "Treat Undated Records as Living", {16, 120, 222, 21});
+    CautiousChk = MakeControl<QCheckBox>(
+        GroupBox4, "CautiousChk", "Treat people who may be &living as living", {16, 144, 266, 21});
+    CautiousChk->setToolTip(QStringLiteral(
+        "Counts as living everyone whom the rules would publish but who shows a sign of being "
+        "alive."));
     Label4 = MakeControl<QLabel>(
-        GroupBox4, "Label4", "These options may override selection by Dates", {16, 160, 285, 17});
+        GroupBox4, "Label4", "These options may override selection by Dates", {16, 184, 285, 17});
     UseNoteFlagChk = MakeControl<QCheckBox>(GroupBox4, "UseNoteFlagChk", "Observe !ALIVE flag",
-                                            {16, 176, 143, 21});
+                                            {16, 200, 143, 21});
     UseInWebChk = MakeControl<QCheckBox>(GroupBox4, "UseInWebChk", "Observe InWeb Field (Quillory)",
-                                         {16, 200, 216, 21});
+                                         {16, 224, 216, 21});
 
     setTabOrder(BrowseBut, NameAsIsBut);
     setTabOrder(NameAsIsBut, NameInitialsBut);
     setTabOrder(NameInitialsBut, NameLivingBut);
     setTabOrder(NameLivingBut, KeepRecChk);
-    setTabOrder(KeepRecChk, StartDateBox);
+    setTabOrder(KeepRecChk, DropLivingOnlyChk);
+    setTabOrder(DropLivingOnlyChk, StartDateBox);
     setTabOrder(StartDateBox, FamilyDateBox);
     setTabOrder(FamilyDateBox, NoDateLivesChk);
-    setTabOrder(NoDateLivesChk, UseNoteFlagChk);
+    setTabOrder(NoDateLivesChk, CautiousChk);
+    setTabOrder(CautiousChk, UseNoteFlagChk);
     setTabOrder(UseNoteFlagChk, UseInWebChk);
 }
 
@@ -144,6 +242,8 @@ void TFrame1::ShowOptions() {
     NoDateLivesChk->setChecked(options.NoDateLive);
     UseNoteFlagChk->setChecked(options.UseNoteFlag);
     UseInWebChk->setChecked(options.UseInWebField);
+    CautiousChk->setChecked(options.Cautious);
+    DropLivingOnlyChk->setChecked(options.DropLivingOnly);
     // An empty StartDate leaves both boxes at their defaults and both years as stored. Otherwise
     // each option takes the year its box shows, so that the analysis uses what the user sees.
     if (!options.StartDate.empty()) {
@@ -158,6 +258,8 @@ void TFrame1::Connect() {
     connect(BrowseBut, &QPushButton::clicked, this, &TFrame1::BrowseButClick);
     connect(KeepRecChk, &QCheckBox::toggled, this, &TFrame1::KeepRecChkChange);
     connect(NoDateLivesChk, &QCheckBox::toggled, this, &TFrame1::NoDateLivesChkChange);
+    connect(CautiousChk, &QCheckBox::toggled, this, &TFrame1::CautiousChkChange);
+    connect(DropLivingOnlyChk, &QCheckBox::toggled, this, &TFrame1::DropLivingOnlyChkChange);
     connect(UseNoteFlagChk, &QCheckBox::toggled, this, &TFrame1::UseNoteFlagChkChange);
     connect(UseInWebChk, &QCheckBox::toggled, this, &TFrame1::UseInWebChkChange);
     for (QRadioButton* button : {NameAsIsBut, NameInitialsBut, NameLivingBut}) {
@@ -246,6 +348,14 @@ void TFrame1::NameStyleBoxChange(QAbstractButton* sender) {
 void TFrame1::NoDateLivesChkChange() {
     state_.PruneOptions.NoDateLive = NoDateLivesChk->isChecked();
     emit changed();
+}
+
+void TFrame1::CautiousChkChange() {
+    state_.PruneOptions.Cautious = CautiousChk->isChecked();
+}
+
+void TFrame1::DropLivingOnlyChkChange() {
+    state_.PruneOptions.DropLivingOnly = DropLivingOnlyChk->isChecked();
 }
 
 void TFrame1::UseNoteFlagChkChange() {

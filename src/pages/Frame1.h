@@ -38,6 +38,8 @@ public:
     void KeepRecChkChange();
     void NameStyleBoxChange(QAbstractButton* sender);
     void NoDateLivesChkChange();
+    void CautiousChkChange();
+    void DropLivingOnlyChkChange();
     void UseNoteFlagChkChange();
     void UseInWebChkChange();
     void StartDateBoxEditingDone();
@@ -58,6 +60,7 @@ public:
     QRadioButton* NameAsIsBut;
     QRadioButton* NameInitialsBut;
     QRadioButton* NameLivingBut;
+    QCheckBox* DropLivingOnlyChk;
     QGroupBox* GroupBox4;
     QGroupBox* GroupBox1;
     QLabel* Label2;
@@ -65,6 +68,7 @@ public:
     QSpinBox* StartDateBox;
     QSpinBox* FamilyDateBox;
     QCheckBox* NoDateLivesChk;
+    QCheckBox* CautiousChk;
     QLabel* Label4;
     QCheckBox* UseNoteFlagChk;
     QCheckBox* UseInWebChk;

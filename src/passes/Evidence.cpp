@@ -58,13 +58,14 @@ std::string CautionText(const TCaution& c) {
     std::string what;
     switch (c.Code) {
         case CautionCode::UnreadableDate:
-            what = fmt::format("unreadable birth date {}", c.Text);
+            what = fmt::format("unreadable {} date {}", c.Relative == "CHR" ? "christening" : "birth",
+                               c.Text);
             break;
         case CautionCode::OwnEvent:
-            what = fmt::format("dated {}", c.Text);
+            what = fmt::format("{} {}", c.Relative, c.Text);  // "RESI 2002"
             break;
         case CautionCode::FamilyDate:
-            what = fmt::format("family {} dated {}", c.Relative, c.Text);
+            what = fmt::format("family {} married or divorced {}", c.Relative, c.Text);
             break;
         case CautionCode::Child:
         case CautionCode::Spouse:

@@ -42,11 +42,14 @@ struct TCaution {
     CautionCode Code;
     uint32_t Line = 0;
     std::string Text;      // the value of the evidence line (a date, a RESN value, a name)
-    std::string Relative;  // the relative's identifier (relatives only)
+    // The relative's identifier (relatives), the family's (a family date), or the tag of the event
+    // (a person's own date).
+    std::string Relative;
     int Year = 0;          // the year read from the evidence, where there is one
 };
 
-// "child I7 born 1947 (line 4410)", "RESN privacy (line 95)", ...
+// "child I7 born 1947 (line 4410)", "RESN privacy (line 95)", "RESI 2002 (line 88)",
+// "family F3 married or divorced 1965 (line 402)", "unreadable birth date ABT. 1956 (line 7)".
 std::string CautionText(const TCaution& caution);
 
 }  // namespace kinshade

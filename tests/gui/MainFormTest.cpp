@@ -142,9 +142,11 @@ void MainFormTest::theLayoutHasItsSizesAndTabOrder() {
         options.NameInitialsBut,
         options.NameLivingBut,
         options.KeepRecChk,
+        options.DropLivingOnlyChk,
         options.StartDateBox,
         options.FamilyDateBox,
         options.NoDateLivesChk,
+        options.CautiousChk,
         options.UseNoteFlagChk,
         options.UseInWebChk,
     };

@@ -1,6 +1,7 @@
 // The options page: choosing a file, the old-backup question, the year boxes and the option
 // controls.
 #include <unistd.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -56,6 +58,9 @@ private slots:
     void nameStyleButtons();
     void checkBoxesWriteTheirOptions_data();
     void checkBoxesWriteTheirOptions();
+    void acceleratorsAreUniqueAndToggleTheirBoxes();
+    void theWrappedCaptionShowsInFull_data();
+    void theWrappedCaptionShowsInFull();
 };
 
 void OptionsPageTest::theFileDialogIsAskedForGedcomFiles() {
@@ -257,8 +262,9 @@ void OptionsPageTest::fileNamesShowAsPlainText() {
 
 void OptionsPageTest::storedOptionsShowAtStart() {
     // Every stored option away from its default shows at start, and showing it changes none.
-    const std::vector<std::string> stored = {"KeepLive=0", "NameAs=2", "NoDateLive=1",
-                                             "UseNoteFlag=1", "UseInWebField=1"};
+    const std::vector<std::string> stored = {"KeepLive=0",      "NameAs=2",        "NoDateLive=1",
+                                             "UseNoteFlag=1",   "UseInWebField=1", "Cautious=1",
+                                             "DropLivingOnly=1"};
     Wizard wizard;
     wizard.WriteSettings("[Settings]\n" + Lines(stored));
     TMainForm& form = wizard.Open();
@@ -269,6 +275,8 @@ void OptionsPageTest::storedOptionsShowAtStart() {
     QVERIFY(options.NoDateLivesChk->isChecked());
     QVERIFY(options.UseNoteFlagChk->isChecked());
     QVERIFY(options.UseInWebChk->isChecked());
+    QVERIFY(options.CautiousChk->isChecked());
+    QVERIFY(options.DropLivingOnlyChk->isChecked());
     wizard.Close();
     const std::string settings = wizard.SettingsText();
     for (const std::string& line : stored) {
@@ -414,15 +422,44 @@ void OptionsPageTest::nameStyleButtons() {
     QCOMPARE(form.State.PruneOptions.NameAs, NameStyle::Initials);
 }
 
+namespace {
+
+// The settings keys of the check-box options that are set.
+QStringList SetCheckOptions(const TPruneOptions& o) {
+    const std::pair<const char*, bool> options[] = {{"NoDateLive", o.NoDateLive},
+                                                    {"UseNoteFlag", o.UseNoteFlag},
+                                                    {"UseInWebField", o.UseInWebField},
+                                                    {"Cautious", o.Cautious},
+                                                    {"DropLivingOnly", o.DropLivingOnly}};
+    QStringList set;
+    for (auto [key, value] : options) {
+        if (value) {
+            set << QString::fromLatin1(key);
+        }
+    }
+    return set;
+}
+
+}  // namespace
+
 void OptionsPageTest::checkBoxesWriteTheirOptions_data() {
     QTest::addColumn<QString>("box");
-    QTest::newRow("undated") << "NoDateLivesChk";
-    QTest::newRow("note flag") << "UseNoteFlagChk";
-    QTest::newRow("inweb") << "UseInWebChk";
+    QTest::addColumn<QString>("key");
+    QTest::newRow("undated") << "NoDateLivesChk"
+                             << "NoDateLive";
+    QTest::newRow("note flag") << "UseNoteFlagChk"
+                               << "UseNoteFlag";
+    QTest::newRow("inweb") << "UseInWebChk"
+                           << "UseInWebField";
+    QTest::newRow("cautious") << "CautiousChk"
+                              << "Cautious";
+    QTest::newRow("drop what only the living use") << "DropLivingOnlyChk"
+                                                   << "DropLivingOnly";
 }
 
 void OptionsPageTest::checkBoxesWriteTheirOptions() {
     QFETCH(QString, box);
+    QFETCH(QString, key);
     Wizard wizard;
     std::string chosen = wizard.Write("family.ged", SmallFamily());
     TMainForm& form = wizard.Open();
@@ -430,19 +467,83 @@ void OptionsPageTest::checkBoxesWriteTheirOptions() {
     const QString caption = form.windowTitle();
     auto* check = form.Frame1_1->findChild<QCheckBox*>(box);
     QVERIFY(check != nullptr);
-    auto option = [&] {
-        const TPruneOptions& o = form.State.PruneOptions;
-        return box == "NoDateLivesChk"   ? o.NoDateLive
-               : box == "UseNoteFlagChk" ? o.UseNoteFlag
-                                         : o.UseInWebField;
-    };
-    for (bool expected : {true, false}) {
+    // Each box writes its own option and no other, and leaves the window as it was.
+    for (bool expected : {true, false, true}) {
         QTest::mouseClick(check, Qt::LeftButton);
-        QCOMPARE(option(), expected);
+        QCOMPARE(SetCheckOptions(form.State.PruneOptions),
+                 expected ? QStringList{key} : QStringList{});
         QCOMPARE(form.windowTitle(), caption);
         QVERIFY(form.RightBut->isEnabled());
         QVERIFY(form.Frame1_1->GroupBox3->isEnabled());
     }
+    // Saved at close, and shown again at the next start.
+    wizard.Close();
+    const std::string line = key.toStdString() + "=1";
+    QVERIFY2(wizard.SettingsText().find(line) != std::string::npos, wizard.SettingsText().c_str());
+    TMainForm& again = wizard.Open();
+    QCOMPARE(SetCheckOptions(again.State.PruneOptions), QStringList{key});
+    QVERIFY(again.Frame1_1->findChild<QCheckBox*>(box)->isChecked());
+}
+
+void OptionsPageTest::acceleratorsAreUniqueAndToggleTheirBoxes() {
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Every letter underlined in the window's captions on the options page calls one control only.
+    QMap<int, QString> owners;
+    for (auto* button : form.findChildren<QAbstractButton*>()) {
+        const QKeySequence accelerator = QKeySequence::mnemonic(button->text());
+        if (button->isVisibleTo(&form) && !accelerator.isEmpty()) {
+            QVERIFY2(!owners.contains(accelerator[0].toCombined()),
+                     qPrintable(button->objectName() + " and " +
+                                owners.value(accelerator[0].toCombined())));
+            owners.insert(accelerator[0].toCombined(), button->objectName());
+        }
+    }
+    // Each check box of the page is toggled by its letter, as by a click.
+    for (auto* check : form.Frame1_1->findChildren<QCheckBox*>()) {
+        const QKeySequence accelerator = QKeySequence::mnemonic(check->text());
+        if (accelerator.isEmpty()) {
+            continue;
+        }
+        const bool was = check->isChecked();
+        QTest::keyClick(&form, accelerator[0].key(), accelerator[0].keyboardModifiers());
+        QTRY_COMPARE(check->isChecked(), !was);
+        QTest::keyClick(&form, accelerator[0].key(), accelerator[0].keyboardModifiers());
+        QTRY_COMPARE(check->isChecked(), was);
+    }
+    QVERIFY(owners.size() >= 5);  // "&Help", "&Quit", "&Next" and the two on the page
+}
+
+void OptionsPageTest::theWrappedCaptionShowsInFull_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("the platform's font") << 1.0;
+    QTest::newRow("a larger font") << 1.5;
+}
+
+void OptionsPageTest::theWrappedCaptionShowsInFull() {
+    QFETCH(double, scale);
+    const QFont saved = QApplication::font();
+    QFont font = saved;
+    font.setPointSizeF(saved.pointSizeF() * scale);
+    QApplication::setFont(font);
+    auto restore = qScopeGuard([&] { QApplication::setFont(saved); });
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    TFrame1& options = *form.Frame1_1;
+    QCheckBox* drop = options.DropLivingOnlyChk;
+    // The caption takes more lines, all inside the box, the box under the names and inside its
+    // group, and the group above the page's bottom.
+    const QSize needed = drop->sizeHint();
+    QVERIFY(needed.height() >= 2 * drop->fontMetrics().height());
+    QVERIFY(needed.width() <= drop->width());
+    QVERIFY(needed.height() <= drop->height());
+    QVERIFY(drop->geometry().top() > options.GroupBox3->geometry().bottom());
+    QVERIFY(options.GroupBox2->contentsRect().contains(drop->geometry()));
+    QVERIFY(options.GroupBox2->geometry().bottom() < options.height());
+    // A click on its last line toggles it, as on its first.
+    QTest::mouseClick(drop, Qt::LeftButton, {}, QPoint(drop->width() / 2, drop->height() - 3));
+    QVERIFY(form.State.PruneOptions.DropLivingOnly);
 }
 
 QTEST_MAIN(OptionsPageTest)
