@@ -226,6 +226,9 @@ void AnalysisPass::DigestIndividual(TPassCursor& cursor, TPersonList& allPersons
     name.reserve(nameValue.size() + std::max<size_t>(birthDate.size(), kTypicalDateSize) +
                  deathDate.size() + kLabelPunctuation);
     AppendReformattedName(name, nameValue);
+    if (signs_.HasEvidence(person)) {
+        signs_.EndPerson(person, LivingAnyway(marker != ReasonCode::None, birthDate, deathDate));
+    }
     TPersData* digest =
         allPersons.Emplace(std::move(key), std::move(birthDate), std::move(deathDate),
                            std::move(name), marker != ReasonCode::None);
@@ -233,6 +236,22 @@ void AnalysisPass::DigestIndividual(TPassCursor& cursor, TPersonList& allPersons
     digest->MarkerLine = markerLine;
     digest->BirthLine = birthLine;
     digest->DeathLine = deathLine;
+}
+
+bool AnalysisPass::LivingAnyway(bool marked, const std::string& birthDate,
+                                const std::string& deathDate) {
+    if (marked) {
+        return true;
+    }
+    if (!deathDate.empty() || birthDate.empty()) {
+        return false;
+    }
+    // Keyed here only to forget evidence early; a date that cannot be keyed keeps it.
+    try {
+        return DateSortKey(birthDate) >= rules_.StartDateKey();
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
@@ -274,7 +293,7 @@ void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
 
 void AnalysisPass::BuildLivingList(const std::string& fileName, TPersonList& allPersons,
                                    TLivingList& livingPersons, TCautionList& cautions) {
-    TLivingRules rules(options_.NoDateLive, options_.StartDate, options_.FamilyDate);
+    TLivingRules rules(options_.NoDateLive, options_.StartDate, options_.FamilyDate);  // afresh
     allPersons.ForEach([&](const std::string& key, TPersData* person) {
         // "%s (%s-%s)" or "%s (m/d %s-%s)", each text put in unchanged.
         const std::string& date =

@@ -23,7 +23,10 @@ class TPassCursor;
 class AnalysisPass {
 public:
     AnalysisPass(const TPruneOptions& options, ProgressObserver* progress)
-        : options_(options), progress_(progress), signs_(options) {}
+        : options_(options),
+          progress_(progress),
+          signs_(options),
+          rules_(options.NoDateLive, options.StartDate, options.FamilyDate) {}
 
     // Fills allPersons (one digest per individual, in file order, with its reason),
     // livingPersons (those the living test accepts, and the cautioned when judging cautiously,
@@ -48,10 +51,14 @@ private:
     void FindEventDate(TPassCursor& cursor);
     void BuildLivingList(const std::string& fileName, TPersonList& allPersons,
                          TLivingList& livingPersons, TCautionList& cautions);
+    // Whether someone is living by the rules whatever their families say (a marker, or a birth
+    // date in the threshold year or later and no death date).
+    bool LivingAnyway(bool marked, const std::string& birthDate, const std::string& deathDate);
 
     const TPruneOptions& options_;
     ProgressObserver* progress_;
     TSignCollector signs_;
+    TLivingRules rules_;  // for LivingAnyway, keyed when first needed
     EventDates event_;
 };
 

@@ -58,8 +58,8 @@ std::string CautionText(const TCaution& c) {
     std::string what;
     switch (c.Code) {
         case CautionCode::UnreadableDate:
-            what = fmt::format("unreadable {} date {}", c.Relative == "CHR" ? "christening" : "birth",
-                               c.Text);
+            what = fmt::format("unreadable {} date {}",
+                               c.Relative == "CHR" ? "christening" : "birth", c.Text);
             break;
         case CautionCode::OwnEvent:
             what = fmt::format("{} {}", c.Relative, c.Text);  // "RESI 2002"

@@ -41,11 +41,11 @@ std::string_view CodeName(CautionCode code);
 struct TCaution {
     CautionCode Code;
     uint32_t Line = 0;
-    std::string Text;      // the value of the evidence line (a date, a RESN value, a name)
+    std::string Text;  // the value of the evidence line (a date, a RESN value, a name)
     // The relative's identifier (relatives), the family's (a family date), or the tag of the event
     // (a person's own date).
     std::string Relative;
-    int Year = 0;          // the year read from the evidence, where there is one
+    int Year = 0;  // the year read from the evidence, where there is one
 };
 
 // "child I7 born 1947 (line 4410)", "RESN privacy (line 95)", "RESI 2002 (line 88)",

@@ -188,9 +188,31 @@ void TSignCollector::Name(uint32_t person, std::string_view value, uint32_t line
 
 void TSignCollector::FamilyLink(uint32_t person, std::string_view family, bool asChild) {
     if (!family.empty()) {
-        pendingFamilies_.push_back(
-            PendingFamily{XXH3_64bits(family.data(), family.size()), person, asChild});
+        uint64_t hash = XXH3_64bits(family.data(), family.size());
+        pendingFamilies_.push_back(PendingFamily{
+            static_cast<uint32_t>(hash), static_cast<uint32_t>(hash >> 32), person, asChild});
     }
+}
+
+bool TSignCollector::HasEvidence(uint32_t person) const {
+    return !evidence_.empty() && evidence_.back().first == person;
+}
+
+void TSignCollector::EndPerson(uint32_t person, bool livingAnyway) {
+    const PersonFacts& facts = facts_[person];
+    const bool bornBefore = facts.birthYear != 0 && facts.birthYear < startYear_;
+    size_t first = evidence_.size();
+    while (first > 0 && evidence_[first - 1].first == person) {
+        --first;
+    }
+    auto useless = [&](const std::pair<uint32_t, TCaution>& entry) {
+        CautionCode code = entry.second.Code;
+        return livingAnyway || (facts.deathRecord && code != CautionCode::Resn) ||
+               (bornBefore && code == CautionCode::OwnEvent);
+    };
+    evidence_.erase(std::remove_if(evidence_.begin() + static_cast<std::ptrdiff_t>(first),
+                                   evidence_.end(), useless),
+                    evidence_.end());
 }
 
 void TSignCollector::BeginFamily(std::string_view key) {
@@ -246,35 +268,43 @@ void TSignCollector::ResolveLinks(const TPersonList& persons) {
         families[family] = {familyHashes_[family], family};
     }
     std::sort(families.begin(), families.end());
-    for (const PendingFamily& link : pendingFamilies_) {
+    // Taken from the front as they are resolved, so that the two lists never both hold them all.
+    while (!pendingFamilies_.empty()) {
+        const PendingFamily& link = pendingFamilies_.front();
         auto found = std::lower_bound(families.begin(), families.end(),
-                                      std::pair<uint64_t, uint32_t>{link.familyHash, 0});
-        if (found != families.end() && found->first == link.familyHash) {
+                                      std::pair<uint64_t, uint32_t>{link.Hash(), 0});
+        if (found != families.end() && found->first == link.Hash()) {
             links_.push_back(Link{found->second, link.person, link.asChild});
         }
+        pendingFamilies_.pop_front();
     }
-    std::vector<PendingFamily>().swap(pendingFamilies_);
+    std::deque<PendingFamily>().swap(pendingFamilies_);
     std::vector<uint64_t>().swap(familyHashes_);
 
     std::sort(links_.begin(), links_.end(), [](const Link& a, const Link& b) {
-        return std::tie(a.family, a.asChild, a.person) < std::tie(b.family, b.asChild, b.person);
+        auto key = [](const Link& l) {
+            return uint64_t{l.family} << 32 | uint64_t{l.asChild} << 31 | l.person;
+        };
+        return key(a) < key(b);
     });
     links_.erase(std::unique(links_.begin(), links_.end()), links_.end());
-    byFamily_ = std::move(links_);
-    byPerson_.resize(byFamily_.size());
+    links_.shrink_to_fit();
+    byPerson_.resize(links_.size());
     for (uint32_t i = 0; i < byPerson_.size(); ++i) {
         byPerson_[i] = i;
     }
-    std::stable_sort(byPerson_.begin(), byPerson_.end(), [&](uint32_t a, uint32_t b) {
-        return byFamily_[a].person < byFamily_[b].person;
+    std::sort(byPerson_.begin(), byPerson_.end(), [&](uint32_t a, uint32_t b) {
+        uint32_t first = links_[a].person;
+        uint32_t second = links_[b].person;
+        return first != second ? first < second : a < b;
     });
 }
 
-std::span<const TSignCollector::Link> TSignCollector::FamilyMembers(uint32_t family) const {
-    auto first = std::lower_bound(byFamily_.begin(), byFamily_.end(), family,
+TSignCollector::Members TSignCollector::FamilyMembers(uint32_t family) const {
+    auto first = std::lower_bound(links_.begin(), links_.end(), family,
                                   [](const Link& l, uint32_t v) { return l.family < v; });
     auto last = first;
-    while (last != byFamily_.end() && last->family == family) {
+    while (last != links_.end() && last->family == family) {
         ++last;
     }
     return {first, last};
@@ -283,9 +313,9 @@ std::span<const TSignCollector::Link> TSignCollector::FamilyMembers(uint32_t fam
 std::span<const uint32_t> TSignCollector::PersonLinks(uint32_t person) const {
     auto first =
         std::lower_bound(byPerson_.begin(), byPerson_.end(), person,
-                         [&](uint32_t link, uint32_t v) { return byFamily_[link].person < v; });
+                         [&](uint32_t link, uint32_t v) { return links_[link].person < v; });
     auto last = first;
-    while (last != byPerson_.end() && byFamily_[*last].person == person) {
+    while (last != byPerson_.end() && links_[*last].person == person) {
         ++last;
     }
     return {first, last};
@@ -308,7 +338,7 @@ void TSignCollector::RelativeCautions(uint32_t person, const TPersonList& person
                                                        : startYear_;
         bool done = false;
         for (uint32_t mine : own) {
-            const Link& link = byFamily_[mine];
+            const Link& link = links_[mine];
             if (done || link.asChild == throughOwnFamily) {
                 continue;
             }
@@ -375,7 +405,7 @@ void TSignCollector::Finish(const TPersonList& persons, TCautionList& cautions) 
                 ownSign(CautionCode::OwnEvent);
             }
             for (uint32_t mine : PersonLinks(person)) {
-                const Link& link = byFamily_[mine];
+                const Link& link = links_[mine];
                 if (!link.asChild && familyRecent_[link.family] != 0) {
                     const RecentDate& recent = recentDates_[familyRecent_[link.family] - 1];
                     std::string_view texts(recentTexts_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,6 +69,11 @@ public:
     void Name(uint32_t person, std::string_view value, uint32_t line);
     // A FAMS (spouse) or FAMC (child) line of the record.
     void FamilyLink(uint32_t person, std::string_view family, bool asChild);
+    // The record is read: its evidence that can never become a caution goes (all of it for
+    // someone living whatever the families say, all but RESN for someone with a death record),
+    // so that memory holds evidence only for those the rules may publish.
+    bool HasEvidence(uint32_t person) const;
+    void EndPerson(uint32_t person, bool livingAnyway);
 
     // --- a family record ----------------------------------------------------------------------
     void BeginFamily(std::string_view key);
@@ -86,10 +92,11 @@ private:
         int16_t birthYear = 0;   // the largest year of a DATE directly under BIRT or CHR
         bool deathRecord = false;
     };
+    // Eight bytes: there are a few of them for every individual.
     struct Link {
         uint32_t family;
-        uint32_t person;
-        bool asChild;
+        uint32_t person : 31;
+        uint32_t asChild : 1;
         bool operator==(const Link&) const = default;
     };
     // A member named before its record: found by identifier at the end.
@@ -102,22 +109,30 @@ private:
     // A FAMS or FAMC line: the family is found by the hash of its identifier at the end, which
     // keeps every family's identifier out of memory.
     struct PendingFamily {
-        uint64_t familyHash;
-        uint32_t person;
-        bool asChild;
+        uint32_t hashLow;  // the hash in two halves: twelve bytes, not sixteen
+        uint32_t hashHigh;
+        uint32_t person : 31;
+        uint32_t asChild : 1;
+        uint64_t Hash() const { return uint64_t{hashHigh} << 32 | hashLow; }
     };
 
     void AddEvidence(uint32_t person, TCaution caution);
     void ResolveLinks(const TPersonList& persons);
-    std::span<const Link> FamilyMembers(uint32_t family) const;
-    // The links of a person, as positions in byFamily_.
+    using LinkIterator = std::deque<Link>::const_iterator;
+    struct Members {
+        LinkIterator first, last;
+        LinkIterator begin() const { return first; }
+        LinkIterator end() const { return last; }
+    };
+    Members FamilyMembers(uint32_t family) const;
+    // The links of a person, as positions in links_.
     std::span<const uint32_t> PersonLinks(uint32_t person) const;
     void RelativeCautions(uint32_t person, const TPersonList& persons,
                           std::vector<TCaution>& found) const;
 
     int startYear_;
     int familyYear_;
-    std::vector<PersonFacts> facts_;
+    std::deque<PersonFacts> facts_;
     std::vector<std::pair<uint32_t, TCaution>> evidence_;  // the person's own signs, as found
     std::vector<uint64_t> familyHashes_;                   // by family, in file order
     // A recent marriage or divorce date of a family, its texts kept in recentTexts_: one family in
@@ -133,12 +148,12 @@ private:
     std::vector<RecentDate> recentDates_;
     std::string recentTexts_;
     std::string familyKey_;  // of the family being read
-    std::vector<Link> links_;
+    // Deques: they grow without copying, which would double the peak of a large file.
+    std::deque<Link> links_;  // in file order, then by family after ResolveLinks
     std::vector<PendingMember> pendingMembers_;
-    std::vector<PendingFamily> pendingFamilies_;
+    std::deque<PendingFamily> pendingFamilies_;
     std::string pendingIds_;
-    // After ResolveLinks: the links by family, and their positions by person.
-    std::vector<Link> byFamily_;
+    // After ResolveLinks: the positions in links_, by person.
     std::vector<uint32_t> byPerson_;
 };
 
