@@ -38,18 +38,14 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
 
 // Gives the family date to every spouse found whose birth date it follows. The date is keyed
 // only when a found spouse has a birth date to compare it with.
-void HandOverFamilyDate(const std::string& date, uint32_t line,
-                        const std::vector<std::string>& spouses, TPersonList& allPersons) {
+void HandOverFamilyDate(const std::string& date, uint32_t line, const std::vector<int>& spouses,
+                        TPersonList& allPersons) {
     std::optional<std::string> dateKey;
-    for (const std::string& spouse : spouses) {
-        // A value without "@" is no pointer: it must not reach a record stored without identifier.
-        if (spouse.empty()) {
+    for (int spouse : spouses) {
+        if (spouse == TPersonList::kNotFound) {
             continue;
         }
-        TPersData* person = allPersons.Find(spouse);
-        if (person == nullptr) {
-            continue;
-        }
+        TPersData* person = allPersons.Object(static_cast<size_t>(spouse));
         if (person->BirthDate.empty()) {
             person->FamilyEventDate = date;
             person->FamilyLine = line;
@@ -256,7 +252,7 @@ bool AnalysisPass::LivingAnyway(bool marked, const std::string& birthDate,
 
 void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
     const TReadGed& reader = cursor.Reader();
-    std::vector<std::string> spouses;
+    std::vector<int> spouses;  // their positions in AllPersons, looked up once
     std::string date;
     uint32_t dateLine = 0;
     long headerLine = reader.LineNumber();
@@ -265,9 +261,9 @@ void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
     cursor.Advance();
     while (cursor.InRecord()) {
         if (reader.Level() == 1 && IsSpouseTag(reader.Tag())) {
-            spouses.push_back(StripChar('@', reader.Value()));
-            allPersons.Prefetch(spouses.back());  // looked up once the date is known
-            signs_.Member(spouses.back(), false, allPersons);
+            // A value without "@" is no pointer: it must not reach a record stored without
+            // identifier.
+            spouses.push_back(signs_.Member(StripChar('@', reader.Value()), false, allPersons));
         } else if (reader.Level() == 1 && TagIs(reader.Tag(), "CHIL")) {
             signs_.Member(StripChar('@', reader.Value()), true, allPersons);
         } else if (reader.Level() == 1 && IsFamilyEventTag(reader.Tag())) {

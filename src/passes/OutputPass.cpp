@@ -3,6 +3,7 @@
 #include "passes/AnalysisPass.h"
 #include "passes/Initials.h"
 #include "passes/PassCursor.h"
+#include "platform/FileSystem.h"
 #include "platform/Text.h"
 
 namespace kinshade {
@@ -28,31 +29,58 @@ TOutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
         output.WriteBytes(kByteOrderMark);
     }
     TPassCursor cursor(input, progress_, "Writing");
-    const bool keep = options_.KeepsLiving();
     cursor.Advance();
     while (cursor.More()) {
-        std::string_view tag = input.Tag();
-        if (livingOnlyRecords_.Count() != 0 && !TagIs(tag, "INDI") && !TagIs(tag, "FAM") &&
-            input.Level() == 0 && livingOnlyRecords_.Contains(input.XRef())) {
-            SkipRecord(cursor);
-            ++counts.LivingOnly;
-        } else if (keep) {
-            if (TagIs(tag, "INDI")) {
-                counts.Masked += MaskIndiRecord(cursor, output) ? 1 : 0;
-            } else if (TagIs(tag, "FAM")) {
-                MaskFamRecord(cursor, output);
-            } else {
-                CopyRecord(cursor, output);
-            }
-        } else if ((TagIs(tag, "INDI") && livingPersons_.Contains(input.XRef())) ||
-                   (TagIs(tag, "FAM") && livingFamilies_.Contains(input.XRef()))) {
-            SkipRecord(cursor);
-            ++counts.Removed;
+        WriteRecord(cursor, output, counts);
+    }
+    return counts;
+}
+
+void OutputPass::WriteRecord(TPassCursor& cursor, TWriteGed& output, TOutputCounts& counts) {
+    const TReadGed& input = cursor.Reader();
+    std::string_view tag = input.Tag();
+    if (livingOnlyRecords_.Count() != 0 && !TagIs(tag, "INDI") && !TagIs(tag, "FAM") &&
+        input.Level() == 0 && livingOnlyRecords_.Contains(input.XRef())) {
+        SkipRecord(cursor);
+        ++counts.LivingOnly;
+    } else if (options_.KeepsLiving()) {
+        if (TagIs(tag, "INDI")) {
+            counts.Masked += MaskIndiRecord(cursor, output) ? 1 : 0;
+        } else if (TagIs(tag, "FAM")) {
+            MaskFamRecord(cursor, output);
         } else {
             CopyRecord(cursor, output);
         }
+    } else if ((TagIs(tag, "INDI") && livingPersons_.Contains(input.XRef())) ||
+               (TagIs(tag, "FAM") && livingFamilies_.Contains(input.XRef()))) {
+        SkipRecord(cursor);
+        ++counts.Removed;
+    } else {
+        CopyRecord(cursor, output);
     }
-    return counts;
+}
+
+std::optional<std::string> OutputPass::Preview(TReadGed& input, uint32_t position) {
+    TPassCursor cursor(input, nullptr, "Preview");
+    uint32_t individuals = 0;
+    cursor.Advance();
+    while (cursor.More()) {
+        if (input.Level() == 0 && TagIs(input.Tag(), "INDI") && individuals++ == position) {
+            std::string text;
+            TOutputCounts counts;
+            {
+                TWriteGed output(MemoryOutput(text), ContinuationMode::NextLevel);
+                WriteRecord(cursor, output, counts);
+                output.Close();
+            }
+            if (counts.Removed != 0) {
+                return std::nullopt;
+            }
+            return text;
+        }
+        cursor.Advance();
+    }
+    return std::string();
 }
 
 void OutputPass::SkipRecord(TPassCursor& cursor) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "gedcom/ReadGed.h"
@@ -38,7 +40,13 @@ public:
     // Writes the pruned lines of the whole input; a byte-order mark of the input is written too.
     TOutputCounts Run(TReadGed& input, TWriteGed& output);
 
+    // The lines the output will hold for the individual at this position of AllPersons (the
+    // position-th individual record of the input), or nothing when it is removed.
+    std::optional<std::string> Preview(TReadGed& input, uint32_t position);
+
 private:
+    // Writes (or leaves out) the record whose header the cursor stands on.
+    void WriteRecord(TPassCursor& cursor, TWriteGed& output, TOutputCounts& counts);
     // True when the individual was living (and so masked).
     bool MaskIndiRecord(TPassCursor& cursor, TWriteGed& output);
     void MaskFamRecord(TPassCursor& cursor, TWriteGed& output);

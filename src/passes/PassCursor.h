@@ -5,6 +5,7 @@
 
 #include "gedcom/ReadGed.h"
 #include "passes/Progress.h"
+#include "platform/Error.h"
 
 namespace kinshade {
 
@@ -21,6 +22,9 @@ public:
         if (++linesSinceReport_ >= kLinesPerReport) {
             linesSinceReport_ = 0;
             busy_.Advance(reader_.BytesRead());
+            if (busy_.CancelRequested()) {
+                throw Error(Error::Kind::Cancelled, "Cancelled");
+            }
         }
     }
     // True while the reader stands on a line.
@@ -31,8 +35,8 @@ public:
     TReadGed& Reader() const { return reader_; }
 
 private:
-    // How many lines a pass reads between two progress reports.
-    static constexpr uint64_t kLinesPerReport = 1 << 16;
+    // How many lines a pass reads between two progress reports (and looks for a cancel).
+    static constexpr uint64_t kLinesPerReport = 1 << 14;
 
     TReadGed& reader_;
     BusyScope busy_;

@@ -14,6 +14,9 @@ public:
     virtual void Begin(const std::string& what, uint64_t totalBytes) = 0;
     virtual void Advance(uint64_t bytesDone) = 0;
     virtual void End() = 0;
+    // Asked between lines (from the thread the pass runs on): true stops the pass with an error of
+    // the kind Cancelled; a pass that writes removes what it wrote, and the input stays as it was.
+    virtual bool CancelRequested() { return false; }
 };
 
 // Begin on construction, End on destruction; a null observer is allowed.
@@ -38,6 +41,7 @@ public:
             observer_->Advance(bytesDone);
         }
     }
+    bool CancelRequested() const { return observer_ != nullptr && observer_->CancelRequested(); }
 
 private:
     ProgressObserver* observer_;

@@ -221,20 +221,21 @@ void TSignCollector::BeginFamily(std::string_view key) {
     familyKey_.assign(key);
 }
 
-void TSignCollector::Member(std::string_view id, bool asChild, const TPersonList& persons) {
+int TSignCollector::Member(std::string_view id, bool asChild, const TPersonList& persons) {
     if (id.empty()) {
-        return;
+        return TPersonList::kNotFound;
     }
     auto family = static_cast<uint32_t>(familyHashes_.size() - 1);
     int person = persons.IndexOf(id);
     if (person != TPersonList::kNotFound) {
         links_.push_back(Link{family, static_cast<uint32_t>(person), asChild});
-        return;
+        return person;
     }
     // A record later in the file: found at the end.
     pendingMembers_.push_back(PendingMember{family, static_cast<uint32_t>(pendingIds_.size()),
                                             static_cast<uint32_t>(id.size()), asChild});
     pendingIds_.append(id);
+    return TPersonList::kNotFound;
 }
 
 void TSignCollector::FamilyDate(std::string_view date, uint32_t line) {
@@ -253,6 +254,37 @@ void TSignCollector::FamilyDate(std::string_view date, uint32_t line) {
     }
 }
 
+std::vector<uint32_t> TSignCollector::FamilyTable() const {
+    size_t size = 16;
+    while (size < familyHashes_.size() * 2) {
+        size *= 2;
+    }
+    std::vector<uint32_t> table(size, 0);  // family + 1; 0 for an empty slot
+    for (uint32_t family = 0; family < familyHashes_.size(); ++family) {
+        uint64_t hash = familyHashes_[family];
+        for (size_t slot = hash & (size - 1);; slot = (slot + 1) & (size - 1)) {
+            if (table[slot] == 0) {
+                table[slot] = family + 1;
+                break;
+            }
+            if (familyHashes_[table[slot] - 1] == hash) {
+                break;  // a second family with this identifier: the first one counts
+            }
+        }
+    }
+    return table;
+}
+
+uint32_t TSignCollector::FindFamily(const std::vector<uint32_t>& table, uint64_t hash) const {
+    const size_t mask = table.size() - 1;
+    for (size_t slot = hash & mask; table[slot] != 0; slot = (slot + 1) & mask) {
+        if (familyHashes_[table[slot] - 1] == hash) {
+            return table[slot] - 1;
+        }
+    }
+    return UINT32_MAX;
+}
+
 void TSignCollector::ResolveLinks(const TPersonList& persons) {
     for (const PendingMember& link : pendingMembers_) {
         int person = persons.IndexOf(std::string_view(pendingIds_).substr(link.offset, link.size));
@@ -262,63 +294,81 @@ void TSignCollector::ResolveLinks(const TPersonList& persons) {
     }
     std::vector<PendingMember>().swap(pendingMembers_);
     std::string().swap(pendingIds_);
-    // Families by the hash of their identifier; of two with one identifier the first counts.
-    std::vector<std::pair<uint64_t, uint32_t>> families(familyHashes_.size());
-    for (uint32_t family = 0; family < familyHashes_.size(); ++family) {
-        families[family] = {familyHashes_[family], family};
-    }
-    std::sort(families.begin(), families.end());
-    // Taken from the front as they are resolved, so that the two lists never both hold them all.
-    while (!pendingFamilies_.empty()) {
-        const PendingFamily& link = pendingFamilies_.front();
-        auto found = std::lower_bound(families.begin(), families.end(),
-                                      std::pair<uint64_t, uint32_t>{link.Hash(), 0});
-        if (found != families.end() && found->first == link.Hash()) {
-            links_.push_back(Link{found->second, link.person, link.asChild});
+    {
+        std::vector<uint32_t> table = FamilyTable();
+        // Taken from the front as they are resolved, so that the two lists never both hold all.
+        while (!pendingFamilies_.empty()) {
+            const PendingFamily& link = pendingFamilies_.front();
+            uint32_t family = FindFamily(table, link.Hash());
+            if (family != UINT32_MAX) {
+                links_.push_back(Link{family, link.person, link.asChild});
+            }
+            pendingFamilies_.pop_front();
         }
-        pendingFamilies_.pop_front();
     }
     std::deque<PendingFamily>().swap(pendingFamilies_);
-    std::vector<uint64_t>().swap(familyHashes_);
 
-    std::sort(links_.begin(), links_.end(), [](const Link& a, const Link& b) {
-        auto key = [](const Link& l) {
-            return uint64_t{l.family} << 32 | uint64_t{l.asChild} << 31 | l.person;
-        };
-        return key(a) < key(b);
-    });
-    links_.erase(std::unique(links_.begin(), links_.end()), links_.end());
-    links_.shrink_to_fit();
-    byPerson_.resize(links_.size());
-    for (uint32_t i = 0; i < byPerson_.size(); ++i) {
-        byPerson_[i] = i;
+    // The index by family, in linear time: count, then place. A link named from both sides
+    // (a FAM record and a FAMS or FAMC line) is kept once.
+    const auto families = static_cast<uint32_t>(familyHashes_.size());
+    std::vector<uint64_t>().swap(familyHashes_);
+    familyStart_.assign(families + 1, 0);
+    for (const Link& link : links_) {
+        ++familyStart_[link.family + 1];
     }
-    std::sort(byPerson_.begin(), byPerson_.end(), [&](uint32_t a, uint32_t b) {
-        uint32_t first = links_[a].person;
-        uint32_t second = links_[b].person;
-        return first != second ? first < second : a < b;
-    });
+    for (uint32_t f = 0; f < families; ++f) {
+        familyStart_[f + 1] += familyStart_[f];
+    }
+    familyMembers_.resize(links_.size());
+    {
+        std::vector<uint32_t> next(familyStart_.begin(), familyStart_.end() - 1);
+        for (const Link& link : links_) {
+            familyMembers_[next[link.family]++] = link.person * 2 + link.asChild;
+        }
+    }
+    std::deque<Link>().swap(links_);
+    uint32_t kept = 0;
+    for (uint32_t f = 0; f < families; ++f) {
+        auto first = familyMembers_.begin() + familyStart_[f];
+        auto last = familyMembers_.begin() + familyStart_[f + 1];
+        std::sort(first, last);
+        familyStart_[f] = kept;
+        for (auto it = first; it != last; ++it) {
+            if (it == first || *it != *(it - 1)) {
+                familyMembers_[kept++] = *it;
+            }
+        }
+    }
+    familyStart_[families] = kept;
+    familyMembers_.resize(kept);
+    familyMembers_.shrink_to_fit();
+
+    // The index by person, the same way.
+    personStart_.assign(facts_.size() + 1, 0);
+    for (uint32_t member : familyMembers_) {
+        ++personStart_[(member >> 1) + 1];
+    }
+    for (size_t p = 0; p + 1 < personStart_.size(); ++p) {
+        personStart_[p + 1] += personStart_[p];
+    }
+    personFamilies_.resize(familyMembers_.size());
+    std::vector<uint32_t> next(personStart_.begin(), personStart_.end() - 1);
+    for (uint32_t f = 0; f < families; ++f) {
+        for (uint32_t i = familyStart_[f]; i < familyStart_[f + 1]; ++i) {
+            uint32_t member = familyMembers_[i];
+            personFamilies_[next[member >> 1]++] = f * 2 + (member & 1);
+        }
+    }
 }
 
-TSignCollector::Members TSignCollector::FamilyMembers(uint32_t family) const {
-    auto first = std::lower_bound(links_.begin(), links_.end(), family,
-                                  [](const Link& l, uint32_t v) { return l.family < v; });
-    auto last = first;
-    while (last != links_.end() && last->family == family) {
-        ++last;
-    }
-    return {first, last};
+std::span<const uint32_t> TSignCollector::FamilyMembers(uint32_t family) const {
+    return std::span(familyMembers_)
+        .subspan(familyStart_[family], familyStart_[family + 1] - familyStart_[family]);
 }
 
 std::span<const uint32_t> TSignCollector::PersonLinks(uint32_t person) const {
-    auto first =
-        std::lower_bound(byPerson_.begin(), byPerson_.end(), person,
-                         [&](uint32_t link, uint32_t v) { return links_[link].person < v; });
-    auto last = first;
-    while (last != byPerson_.end() && links_[*last].person == person) {
-        ++last;
-    }
-    return {first, last};
+    return std::span(personFamilies_)
+        .subspan(personStart_[person], personStart_[person + 1] - personStart_[person]);
 }
 
 void TSignCollector::RelativeCautions(uint32_t person, const TPersonList& persons,
@@ -338,11 +388,13 @@ void TSignCollector::RelativeCautions(uint32_t person, const TPersonList& person
                                                        : startYear_;
         bool done = false;
         for (uint32_t mine : own) {
-            const Link& link = links_[mine];
-            if (done || link.asChild == throughOwnFamily) {
+            const uint32_t family = mine >> 1;
+            const bool asChild = (mine & 1) != 0;
+            if (done || asChild == throughOwnFamily) {
                 continue;
             }
-            for (const Link& other : FamilyMembers(link.family)) {
+            for (uint32_t member : FamilyMembers(family)) {
+                const Link other{family, member >> 1, member & 1};
                 if (done || other.person == person || other.asChild != relativeIsChild) {
                     continue;
                 }
@@ -372,8 +424,8 @@ void TSignCollector::RelativeCautions(uint32_t person, const TPersonList& person
 }
 
 void TSignCollector::Finish(const TPersonList& persons, TCautionList& cautions) {
-    ResolveLinks(persons);
     facts_.resize(persons.Slots());
+    ResolveLinks(persons);
     size_t next = 0;  // into evidence_, which is in person order
     std::vector<TCaution> found;
     for (uint32_t person = 0; person < persons.Slots(); ++person) {
@@ -405,9 +457,9 @@ void TSignCollector::Finish(const TPersonList& persons, TCautionList& cautions) 
                 ownSign(CautionCode::OwnEvent);
             }
             for (uint32_t mine : PersonLinks(person)) {
-                const Link& link = links_[mine];
-                if (!link.asChild && familyRecent_[link.family] != 0) {
-                    const RecentDate& recent = recentDates_[familyRecent_[link.family] - 1];
+                const uint32_t family = mine >> 1;
+                if ((mine & 1) == 0 && familyRecent_[family] != 0) {
+                    const RecentDate& recent = recentDates_[familyRecent_[family] - 1];
                     std::string_view texts(recentTexts_);
                     found.push_back(TCaution{
                         CautionCode::FamilyDate, recent.line,

@@ -77,8 +77,9 @@ public:
 
     // --- a family record ----------------------------------------------------------------------
     void BeginFamily(std::string_view key);
-    // A HUSB, WIFE (spouse) or CHIL line of the family.
-    void Member(std::string_view id, bool asChild, const TPersonList& persons);
+    // A HUSB, WIFE (spouse) or CHIL line of the family: the member's position in persons, or
+    // kNotFound for a record not read yet (or none).
+    int Member(std::string_view id, bool asChild, const TPersonList& persons);
     // A DATE directly under MARR, DIV or DIVO.
     void FamilyDate(std::string_view date, uint32_t line);
 
@@ -118,14 +119,13 @@ private:
 
     void AddEvidence(uint32_t person, TCaution caution);
     void ResolveLinks(const TPersonList& persons);
-    using LinkIterator = std::deque<Link>::const_iterator;
-    struct Members {
-        LinkIterator first, last;
-        LinkIterator begin() const { return first; }
-        LinkIterator end() const { return last; }
-    };
-    Members FamilyMembers(uint32_t family) const;
-    // The links of a person, as positions in links_.
+    // The family of each identifier hash (the first of two with one identifier), in an open
+    // addressing table: a sorted list would cost a cache miss per step of every search.
+    std::vector<uint32_t> FamilyTable() const;
+    uint32_t FindFamily(const std::vector<uint32_t>& table, uint64_t hash) const;
+    // After ResolveLinks, each link appears once in each of two indexes: by family, the members
+    // as person * 2 + (1 for a child); by person, the families as family * 2 + (1 as a child).
+    std::span<const uint32_t> FamilyMembers(uint32_t family) const;
     std::span<const uint32_t> PersonLinks(uint32_t person) const;
     void RelativeCautions(uint32_t person, const TPersonList& persons,
                           std::vector<TCaution>& found) const;
@@ -149,12 +149,14 @@ private:
     std::string recentTexts_;
     std::string familyKey_;  // of the family being read
     // Deques: they grow without copying, which would double the peak of a large file.
-    std::deque<Link> links_;  // in file order, then by family after ResolveLinks
+    std::deque<Link> links_;  // in file order, until ResolveLinks
     std::vector<PendingMember> pendingMembers_;
     std::deque<PendingFamily> pendingFamilies_;
     std::string pendingIds_;
-    // After ResolveLinks: the positions in links_, by person.
-    std::vector<uint32_t> byPerson_;
+    std::vector<uint32_t> familyStart_;  // into familyMembers_, one more than there are families
+    std::vector<uint32_t> familyMembers_;
+    std::vector<uint32_t> personStart_;  // into personFamilies_, one more than there are persons
+    std::vector<uint32_t> personFamilies_;
 };
 
 }  // namespace kinshade

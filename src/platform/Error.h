@@ -11,7 +11,7 @@ namespace kinshade {
 class Error : public std::runtime_error {
 public:
     // The failures that a front end explains in a help topic of their own.
-    enum class Kind { General, InputLocked, InputChanged };
+    enum class Kind { General, InputLocked, InputChanged, Cancelled };
 
     explicit Error(std::string message) : Error(std::string(), 0, std::move(message)) {}
     Error(Kind kind, std::string message) : Error(std::move(message)) { kind_ = kind; }

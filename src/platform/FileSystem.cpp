@@ -192,6 +192,27 @@ FileSystem& RealFileSystem() {
     return system;
 }
 
+namespace {
+
+class StringOutput : public OutputFile {
+public:
+    explicit StringOutput(std::string& sink) : sink_(sink) {}
+    void Write(const char* data, size_t size) override { sink_.append(data, size); }
+    void Sync() override {}
+    void Close() override {}
+    const std::string& Path() const override { return name_; }
+
+private:
+    std::string& sink_;
+    std::string name_ = "memory";
+};
+
+}  // namespace
+
+std::unique_ptr<OutputFile> MemoryOutput(std::string& sink) {
+    return std::make_unique<StringOutput>(sink);
+}
+
 std::unique_ptr<OutputFile> StandardOutput() {
     return std::make_unique<PosixOutputFile>("standard output", STDOUT_FILENO, true);
 }

@@ -58,4 +58,7 @@ FileSystem& RealFileSystem();
 // The process's standard output as an output file (flushing it to a disk is not asked of it).
 std::unique_ptr<OutputFile> StandardOutput();
 
+// An output file that appends what is written to sink (a preview, a test).
+std::unique_ptr<OutputFile> MemoryOutput(std::string& sink);
+
 }  // namespace kinshade

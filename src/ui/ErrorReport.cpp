@@ -17,6 +17,7 @@ int ErrorHelpContext(const std::exception& error) {
         case Error::Kind::InputChanged:
             return kHelpInputChanged;
         case Error::Kind::General:
+        case Error::Kind::Cancelled:
             break;
     }
     return kHelpNone;

@@ -150,6 +150,12 @@ TPruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool
                        NameUnchanged());
 }
 
+std::optional<std::string> TWizardState::PreviewRecord(uint32_t position) {
+    TReadGed input(InputFileName);
+    return OutputPass(PruneOptions, LivingPersons, LivingFamilies, LivingOnlyRecords, nullptr)
+        .Preview(input, position);
+}
+
 TOutputCounts TWizardState::WritePrunedText(std::unique_ptr<OutputFile> output) {
     PrepareFamilies();
     std::unique_ptr<TReadGed> input = ReopenInput();

@@ -80,6 +80,12 @@ public:
     // temporary file, no rename. A file changed since the analysis still raises Error at the end.
     TOutputCounts WritePrunedText(std::unique_ptr<OutputFile> output);
 
+    // The lines the output will hold for the individual at this position of AllPersons, as the
+    // lists now stand, or nothing when it is removed. (Families that go with the living are found
+    // only when writing: their pointer lines show here as they stand.) Reads the input up to the
+    // record.
+    std::optional<std::string> PreviewRecord(uint32_t position);
+
     // Called by the passes after the analysis just before they read the input (tests change the
     // file here).
     std::function<void()> BeforeLaterPass;

@@ -1,0 +1,97 @@
+// What the review page needs of the core: a preview of one person's output and a pass that stops
+// when asked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Error.h"
+#include "support/TestSupport.h"
+#include "wizard/WizardState.h"
+
+namespace kinshade {
+namespace {
+
+using test::CrLf;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+const std::vector<std::string> kTree = {
+    "0 HEAD",       "0 @I1@ INDI", "1 NAME John /Smith/", "1 BIRT",           "2 DATE 1950",
+    "2 PLAC Leeds", "1 FAMS @F1@", "0 @I2@ INDI",         "1 NAME Ann /Old/", "1 BIRT",
+    "2 DATE 1850",  "1 ASSO @I1@", "0 @F1@ FAM",          "1 HUSB @I1@",      "0 TRLR"};
+
+TEST(Preview, TheLinesThatWillBeWrittenForOnePerson) {
+    TempDir dir;
+    TWizardState state;
+    state.ChooseInputFile(dir.File("tree.ged"));
+    WriteFile(state.InputFileName, CrLf(kTree));
+    state.PruneOptions.NameAs = NameStyle::Initials;
+    state.AnalyseFile();
+    EXPECT_EQ(state.PreviewRecord(0), CrLf({"0 @I1@ INDI ", "1 NAME J /S/", "1 FAMS @F1@",
+                                            "1 NOTE Living Person - details withheld"}));
+    EXPECT_EQ(state.PreviewRecord(1),
+              CrLf({"0 @I2@ INDI ", "1 NAME Ann /Old/", "1 BIRT ", "2 DATE 1850", "1 ASSO @I1@"}));
+
+    state.PruneOptions.KeepLive = LivingTreatment::Remove;
+    EXPECT_EQ(state.PreviewRecord(0), std::nullopt) << "removed";
+    EXPECT_EQ(state.PreviewRecord(1),
+              CrLf({"0 @I2@ INDI ", "1 NAME Ann /Old/", "1 BIRT ", "2 DATE 1850"}))
+        << "the pointer to the living goes";
+    // A move shows at once.
+    state.LivingPersons.RemoveFirst("I1");
+    EXPECT_NE(state.PreviewRecord(0)->find("2 PLAC Leeds"), std::string::npos);
+}
+
+// Asks the pass to stop at its first report.
+class StopAtOnce : public ProgressObserver {
+public:
+    void Begin(const std::string& what, uint64_t) override { steps.push_back(what); }
+    void Advance(uint64_t) override {}
+    void End() override {}
+    bool CancelRequested() override { return cancel; }
+
+    bool cancel = false;
+    std::vector<std::string> steps;
+};
+
+TEST(Cancel, APassStopsAndLeavesNothingBehind) {
+    TempDir dir;
+    std::string file = dir.File("big.ged");
+    std::vector<std::string> lines = {"0 HEAD"};
+    for (int i = 0; i < 20000; ++i) {
+        lines.push_back("0 @I" + std::to_string(i) + "@ INDI");
+        lines.push_back("1 BIRT");
+        lines.push_back("2 DATE 1990");
+    }
+    WriteFile(file, CrLf(lines));
+    StopAtOnce observer;
+    TWizardState state;
+    state.Progress = &observer;
+    state.ChooseInputFile(file);
+
+    observer.cancel = true;
+    try {
+        state.AnalyseFile();
+        ADD_FAILURE() << "not cancelled";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Which(), Error::Kind::Cancelled);
+    }
+    observer.cancel = false;
+    state.AnalyseFile();
+    ASSERT_EQ(state.AllPersons.Count(), 20000u);
+
+    for (LivingTreatment treatment : {LivingTreatment::Keep, LivingTreatment::Remove}) {
+        state.PruneOptions.KeepLive = treatment;
+        observer.cancel = true;
+        EXPECT_THROW(state.WritePrunedFile(), Error);
+        EXPECT_EQ(ReadFile(file), CrLf(lines));
+        EXPECT_FALSE(std::filesystem::exists(dir.File("big.tmp")));
+        EXPECT_FALSE(std::filesystem::exists(dir.File("big.gbk")));
+    }
+}
+
+}  // namespace
+}  // namespace kinshade
