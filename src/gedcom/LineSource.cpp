@@ -64,14 +64,6 @@ void TLineSource::CheckEncoding() {
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
     size_t n = end_;
-    bool utf16 = (n >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) ||
-                             (bytes[0] == 0xfe && bytes[1] == 0xff))) ||
-                 (n >= 1 && bytes[0] == 0) || (n >= 2 && bytes[1] == 0);
-    if (utf16) {
-        throw Error(fileName_,
-                    "the file is in UTF-16 or is no text file; only UTF-8 and 8-bit GEDCOM files "
-                    "are read (save it as UTF-8 first)");
-    }
     if (n >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf) {
         begin_ = 3;
         byteOrderMark_ = true;

@@ -13,6 +13,7 @@
 #endif
 
 #include "gedcom/LineSource.h"
+#include "platform/Utf16.h"
 
 namespace kinshade {
 
@@ -348,7 +349,7 @@ TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/, size_t buffer
 
 TReadGed::TReadGed(std::unique_ptr<InputSource> input, size_t bufferSize)
     : fileName_(input->Name()),
-      producer_(std::make_unique<Producer>(std::move(input), bufferSize)) {
+      producer_(std::make_unique<Producer>(DecodeUtf16(std::move(input), encoding_), bufferSize)) {
     const TLineSource& source = producer_->Source();
     fileSize_ = source.FileSize();
     byteOrderMark_ = source.ByteOrderMark();

@@ -9,6 +9,7 @@
 
 #include "gedcom/ReadWarning.h"
 #include "platform/InputSource.h"
+#include "platform/Utf16.h"
 
 namespace kinshade {
 
@@ -48,6 +49,9 @@ public:
     // The identity of the file as it was opened (nothing for input that is no file on the disk).
     const std::optional<FileIdentity>& Identity() const { return identity_; }
     bool IsRegularFile() const { return regularFile_; }
+    // The form of the file's bytes: UTF-16 is read as UTF-8, and an output in its place is
+    // written back as UTF-16 of the same byte order.
+    TextEncoding Encoding() const { return encoding_; }
     // The fingerprint of every byte of the input; complete once NextLine has returned false.
     uint64_t Fingerprint() const;
 
@@ -69,6 +73,7 @@ private:
     bool NextBatch();
 
     std::string fileName_;
+    TextEncoding encoding_ = TextEncoding::Bytes;  // set before the producer is made
     uint64_t fileSize_ = 0;
     bool byteOrderMark_ = false;
     std::optional<FileIdentity> identity_;

@@ -23,12 +23,12 @@ std::string FolderSyncWarning(const std::string& path) {
 
 // The output must be whole on the disk, and the check passed, before it may take any name.
 TOutputCounts WriteTemporary(FileSystem& files, const std::string& tempPath,
-                             const std::string& input, const PrunedTextWriter& write,
-                             const CheckBeforeRenames& check) {
+                             const std::string& input, TextEncoding encoding,
+                             const PrunedTextWriter& write, const CheckBeforeRenames& check) {
     RemoveOnInterrupt cleanup(tempPath);
     std::unique_ptr<TWriteGed> output;
     try {
-        output = std::make_unique<TWriteGed>(files.CreateFresh(tempPath, input),
+        output = std::make_unique<TWriteGed>(EncodeAs(encoding, files.CreateFresh(tempPath, input)),
                                              ContinuationMode::NextLevel);
         TOutputCounts counts = write(*output);
         output->Sync();
@@ -44,10 +44,10 @@ TOutputCounts WriteTemporary(FileSystem& files, const std::string& tempPath,
 
 }  // namespace
 
-TPruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names,
+TPruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names, TextEncoding encoding,
                             const PrunedTextWriter& write, const CheckBeforeRenames& check) {
     TPruneResult result;
-    result.Counts = WriteTemporary(files, names.Temp, names.Input, write, check);
+    result.Counts = WriteTemporary(files, names.Temp, names.Input, encoding, write, check);
     const std::string& input = names.Input;
     if (!files.RenameNoReplace(input, names.Backup)) {
         result.RenameWarning = RenameWarning(input, names.Backup);
@@ -82,12 +82,12 @@ void CheckOutputTarget(FileSystem& files, const std::string& input, const std::s
 }
 
 TPruneResult WriteBeside(FileSystem& files, const std::string& input, const std::string& output,
-                         bool overwrite, const PrunedTextWriter& write,
+                         bool overwrite, TextEncoding encoding, const PrunedTextWriter& write,
                          const CheckBeforeRenames& check) {
     CheckOutputTarget(files, input, output, overwrite);
     std::string temp = TempNameFor(output, input, files);
     TPruneResult result;
-    result.Counts = WriteTemporary(files, temp, input, write, check);
+    result.Counts = WriteTemporary(files, temp, input, encoding, write, check);
     bool renamed =
         overwrite ? files.RenameReplace(temp, output) : files.RenameNoReplace(temp, output);
     if (!files.SyncFolderOf(output)) {

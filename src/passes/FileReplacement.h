@@ -7,6 +7,7 @@
 #include "passes/OutputNames.h"
 #include "passes/OutputPass.h"
 #include "platform/FileSystem.h"
+#include "platform/Utf16.h"
 
 namespace kinshade {
 
@@ -28,11 +29,12 @@ using PrunedTextWriter = std::function<TOutputCounts(TWriteGed& output)>;
 // be replaced; raises Error when not.
 using CheckBeforeRenames = std::function<void()>;
 
+// The text is written in the given form (UTF-16 when the input was).
 // Writes names.Temp through write (with the input's permissions), flushes it to the disk, checks,
 // then renames the input to the backup and the temporary file to the input. On an error while
 // writing or checking the temporary file is removed and the input is untouched; no rename ever
 // replaces a file. An interrupt while writing removes the temporary file too.
-TPruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names,
+TPruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names, TextEncoding encoding,
                             const PrunedTextWriter& write, const CheckBeforeRenames& check);
 
 // Refuses (with Error) an output that is the input, that exists when overwrite is not set, or that
@@ -43,7 +45,7 @@ void CheckOutputTarget(FileSystem& files, const std::string& input, const std::s
 // Writes the pruned text to output (through a temporary file beside it) and leaves the input and
 // its folder untouched. The target is checked as CheckOutputTarget does.
 TPruneResult WriteBeside(FileSystem& files, const std::string& input, const std::string& output,
-                         bool overwrite, const PrunedTextWriter& write,
+                         bool overwrite, TextEncoding encoding, const PrunedTextWriter& write,
                          const CheckBeforeRenames& check);
 
 }  // namespace kinshade

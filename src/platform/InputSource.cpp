@@ -115,19 +115,22 @@ struct InputSource::Hasher {
     XXH3_state_t* state;
 };
 
-InputSource::InputSource() : hasher_(std::make_unique<Hasher>()) {}
+InputSource::InputSource(bool fingerprinted)
+    : hasher_(fingerprinted ? std::make_unique<Hasher>() : nullptr) {}
 
 InputSource::~InputSource() = default;
 
 size_t InputSource::Read(char* data, size_t size) {
     size_t got = ReadSome(data, size);
-    XXH3_64bits_update(hasher_->state, data, got);
+    if (hasher_) {
+        XXH3_64bits_update(hasher_->state, data, got);
+    }
     bytesRead_ += got;
     return got;
 }
 
 uint64_t InputSource::Fingerprint() const {
-    return XXH3_64bits_digest(hasher_->state);
+    return hasher_ ? XXH3_64bits_digest(hasher_->state) : 0;
 }
 
 std::optional<FileIdentity> IdentityOf(const std::string& path) {

@@ -27,15 +27,16 @@ std::optional<FileIdentity> IdentityOf(const std::string& path);
 // byte read goes into a fingerprint, so that a later pass can tell whether it read the same bytes.
 class InputSource {
 public:
-    InputSource();
+    // A source that only passes on another's bytes leaves the fingerprint to that one.
+    explicit InputSource(bool fingerprinted = true);
     virtual ~InputSource();
     InputSource(const InputSource&) = delete;
     InputSource& operator=(const InputSource&) = delete;
 
     // Reads up to size bytes into data; 0 at the end. Raises Error (with the name) on failure.
     size_t Read(char* data, size_t size);
-    // A fast hash (XXH3, 64 bits) of every byte read so far.
-    uint64_t Fingerprint() const;
+    // A fast hash (XXH3, 64 bits) of every byte read so far (of the file's own bytes).
+    virtual uint64_t Fingerprint() const;
     uint64_t BytesRead() const { return bytesRead_; }
 
     // The size in bytes when it is known beforehand (a regular file, a buffer), else 0.

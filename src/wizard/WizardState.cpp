@@ -139,15 +139,16 @@ TPruneResult TWizardState::WritePrunedFile() {
     const TOutputNames& names = OutputNames();
     PrepareFamilies();
     std::unique_ptr<TReadGed> input = ReopenInput();
-    return ReplaceInPlace(fileSystem_, names, OutputPassOver(*input), NameUnchanged());
+    return ReplaceInPlace(fileSystem_, names, input->Encoding(), OutputPassOver(*input),
+                          NameUnchanged());
 }
 
 TPruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool overwrite) {
     CheckOutputTarget(fileSystem_, InputFileName, outputPath, overwrite);
     PrepareFamilies();
     std::unique_ptr<TReadGed> input = ReopenInput();
-    return WriteBeside(fileSystem_, InputFileName, outputPath, overwrite, OutputPassOver(*input),
-                       NameUnchanged());
+    return WriteBeside(fileSystem_, InputFileName, outputPath, overwrite, input->Encoding(),
+                       OutputPassOver(*input), NameUnchanged());
 }
 
 std::optional<std::string> TWizardState::PreviewRecord(uint32_t position) {
@@ -159,7 +160,7 @@ std::optional<std::string> TWizardState::PreviewRecord(uint32_t position) {
 TOutputCounts TWizardState::WritePrunedText(std::unique_ptr<OutputFile> output) {
     PrepareFamilies();
     std::unique_ptr<TReadGed> input = ReopenInput();
-    TWriteGed writer(std::move(output), ContinuationMode::NextLevel);
+    TWriteGed writer(EncodeAs(input->Encoding(), std::move(output)), ContinuationMode::NextLevel);
     TOutputCounts counts = OutputPassOver(*input)(writer);
     writer.Close();
     return counts;

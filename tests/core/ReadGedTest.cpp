@@ -157,18 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             "FirstLineWithoutLevel", "<html>\n0 HEAD\n",
             "in.ged:1: not a GEDCOM file: the first line does not begin with a level: \"<html>\""},
-        BadCase{"Utf16Le",
+        BadCase{"Utf16OddByteCount",
                 std::string("\xff\xfe"
-                            "0\0 \0",
-                            6),
-                "in.ged: the file is in UTF-16 or is no text file; only UTF-8 and 8-bit GEDCOM "
-                "files are read (save it as UTF-8 first)"},
-        BadCase{"Utf16BeWithoutBom",
+                            "0\0 \0H\0E",
+                            9),
+                "in.ged: not valid UTF-16"},
+        BadCase{"Utf16UnpairedHighSurrogate",
                 std::string("\0"
-                            "0\0 ",
-                            4),
-                "in.ged: the file is in UTF-16 or is no text file; only UTF-8 and 8-bit GEDCOM "
-                "files are read (save it as UTF-8 first)"}),
+                            "0\0 \xd8\x01\0A\0\n",
+                            10),
+                "in.ged: not valid UTF-16"},
+        BadCase{"Utf16LoneLowSurrogate",
+                std::string("\xff\xfe"
+                            "0\0 \0\x01\xdc\n\0",
+                            10),
+                "in.ged: not valid UTF-16"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadGed, UnreadableFileIsAnError) {
@@ -256,18 +259,11 @@ TEST(ReadGed, EveryFileOfTheSharedSetReadsToTheEnd) {
     KINSHADE_REQUIRE_SHARED_DATA();
     for (const auto& file : test::SharedGedcomFiles()) {
         SCOPED_TRACE(file.filename().string());
-        std::string head = test::ReadFile(file.string()).substr(0, 2);
-        bool utf16 = head.size() == 2 && (head == "\xff\xfe" || head == "\xfe\xff" ||
-                                          head[0] == '\0' || head[1] == '\0');
-        try {
-            TReadGed reader(file.string(), true);
-            size_t count = ReadAll(reader).size();
-            EXPECT_FALSE(utf16) << "a UTF-16 file was read";
-            EXPECT_GT(count, 0u);
-        } catch (const Error& e) {
-            EXPECT_TRUE(utf16) << e.what();
-            EXPECT_NE(std::string(e.what()).find("UTF-16"), std::string::npos);
-        }
+        // UTF-16 files included: every one is read, as UTF-8.
+        TReadGed reader(file.string(), true);
+        std::vector<Line> lines = ReadAll(reader);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front().tag, "HEAD");
     }
 }
 
