@@ -137,9 +137,14 @@ void AnalysisPass::Run(TReadGed& input, TPersonList& allPersons, TLivingList& li
             DigestIndividual(cursor, allPersons);
         } else if (input.Level() == 0 && TagIs(input.Tag(), "FAM")) {
             DigestFamily(cursor, allPersons);
+        } else if (input.Level() == 0 && TagIs(input.Tag(), "HEAD") && !headerSeen_) {
+            ReadHeader(cursor);
         } else {
             cursor.Advance();
         }
+    }
+    if (input.Encoding() != TextEncoding::Bytes) {
+        characterSet_ = "UTF-8";  // whatever the header says: the reader made it UTF-8
     }
     BuildLivingList(input.FileName(), allPersons, livingPersons, cautions);
 }
@@ -232,6 +237,16 @@ void AnalysisPass::DigestIndividual(TPassCursor& cursor, TPersonList& allPersons
     digest->MarkerLine = markerLine;
     digest->BirthLine = birthLine;
     digest->DeathLine = deathLine;
+}
+
+void AnalysisPass::ReadHeader(TPassCursor& cursor) {
+    const TReadGed& reader = cursor.Reader();
+    headerSeen_ = true;
+    for (cursor.Advance(); cursor.InRecord(); cursor.Advance()) {
+        if (reader.Level() == 1 && TagIs(reader.Tag(), "CHAR")) {
+            characterSet_ = TrimTrailingBlanks(reader.Value());
+        }
+    }
 }
 
 bool AnalysisPass::LivingAnyway(bool marked, const std::string& birthDate,

@@ -34,6 +34,10 @@ public:
     void Run(TReadGed& input, TPersonList& allPersons, TLivingList& livingPersons,
              TCautionList& cautions);
 
+    // The character set the file's header names in its CHAR line ("UTF-8" for a UTF-16 file,
+    // which the reader turns into UTF-8; empty when there is none), for showing its text.
+    const std::string& CharacterSet() const { return characterSet_; }
+
 private:
     // The dates below an event line: the last one at any depth (the rules' date) and those
     // directly below it.
@@ -44,6 +48,7 @@ private:
         size_t directCount = 0;
     };
 
+    void ReadHeader(TPassCursor& cursor);
     void DigestIndividual(TPassCursor& cursor, TPersonList& allPersons);
     void DigestFamily(TPassCursor& cursor, TPersonList& allPersons);
     // Reads the dates of an event (cursor on its line) into event_: the last DATE at any depth
@@ -60,6 +65,8 @@ private:
     TSignCollector signs_;
     TLivingRules rules_;  // for LivingAnyway, keyed when first needed
     EventDates event_;
+    bool headerSeen_ = false;
+    std::string characterSet_;
 };
 
 // Text with every ch removed, or empty when ch does not occur: the pointer test.

@@ -85,8 +85,11 @@ void TWizardState::AnalyseFile() {
     analysed_.reset();
     readWarnings_.clear();
     readWarningCount_ = 0;
+    CharacterSet.clear();
     TReadGed input(InputFileName);
-    AnalysisPass(PruneOptions, Progress).Run(input, AllPersons, LivingPersons, Cautions);
+    AnalysisPass analysis(PruneOptions, Progress);
+    analysis.Run(input, AllPersons, LivingPersons, Cautions);
+    CharacterSet = analysis.CharacterSet();
     analysed_ = TAnalysedInput::Of(input);
     readWarnings_ = input.Warnings();
     readWarningCount_ = input.WarningCount();

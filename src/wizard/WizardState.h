@@ -44,6 +44,8 @@ public:
     TCautionList Cautions;
     std::string InputFileName;
     TPruneOptions PruneOptions;
+    // The character set the analysed file's header names (see AnalysisPass::CharacterSet).
+    std::string CharacterSet;
 
     // --- settings ----------------------------------------------------------------------------
     // Opens the settings file of the program file and reads the options from it.
