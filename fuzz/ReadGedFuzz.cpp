@@ -23,6 +23,8 @@ struct ModelLine {
 
 struct Model {
     bool refusedAtOpen = false;
+    bool invalidUtf16 = false;  // refused at some point, at open or after some lines
+    size_t textSize = 0;        // the bytes the reader takes: UTF-16 counts as its UTF-8
     std::vector<ModelLine> lines;
     bool failsAfterLines = false;  // an error follows the last line of `lines`
 };
@@ -81,16 +83,71 @@ std::optional<ModelLine> ParseHead(std::string_view line) {
     return result;
 }
 
-Model BuildModel(std::string_view bytes) {
+// The model's own reading of UTF-16: its text as UTF-8, or nothing when it is not valid UTF-16.
+std::optional<std::string> FromUtf16(std::string_view bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+        auto unit = [&](size_t at) -> uint32_t {
+            auto a = static_cast<unsigned char>(bytes[at]);
+            auto b = static_cast<unsigned char>(bytes[at + 1]);
+            return bigEndian ? (a << 8 | b) : (b << 8 | a);
+        };
+        uint32_t c = unit(i);
+        if (c >= 0xDC00 && c <= 0xDFFF) {
+            return std::nullopt;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 2 >= bytes.size() || unit(i + 2) < 0xDC00 || unit(i + 2) > 0xDFFF) {
+                return std::nullopt;
+            }
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        }
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (c >> 18));
+            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+Model BuildModel(std::string_view raw) {
     Model model;
+    auto rawByte = [&](size_t i) { return static_cast<unsigned char>(raw[i]); };
+    const size_t rawSize = raw.size();
+    std::string decoded;
+    std::string_view bytes = raw;
+    // UTF-16 is recognised from its first two bytes and read as UTF-8.
+    if ((rawSize >= 2 && ((rawByte(0) == 0xff && rawByte(1) == 0xfe) ||
+                          (rawByte(0) == 0xfe && rawByte(1) == 0xff))) ||
+        (rawSize >= 1 && rawByte(0) == 0) || (rawSize >= 2 && rawByte(1) == 0)) {
+        const bool bigEndian =
+            (rawSize >= 2 && rawByte(0) == 0xfe && rawByte(1) == 0xff) || rawByte(0) == 0;
+        std::optional<std::string> text = FromUtf16(raw, bigEndian);
+        if (!text) {
+            model.invalidUtf16 = true;
+            return model;
+        }
+        decoded = std::move(*text);
+        bytes = decoded;
+    }
+    model.textSize = bytes.size();
     size_t n = bytes.size();
     auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    if ((n >= 2 &&
-         ((byte(0) == 0xff && byte(1) == 0xfe) || (byte(0) == 0xfe && byte(1) == 0xff))) ||
-        (n >= 1 && byte(0) == 0) || (n >= 2 && byte(1) == 0)) {
-        model.refusedAtOpen = true;
-        return model;
-    }
     size_t i = (n >= 3 && byte(0) == 0xef && byte(1) == 0xbb && byte(2) == 0xbf) ? 3 : 0;
     long physical = 0;
     while (i < n) {
@@ -142,10 +199,19 @@ void CheckReader(std::string_view bytes, const Model& model, size_t bufferSize) 
     try {
         reader.emplace(kinshade::MemoryInput("input.ged", std::string(bytes)), bufferSize);
     } catch (const kinshade::Error&) {
-        FUZZ_CHECK(model.refusedAtOpen, context + ": refused at open");
+        FUZZ_CHECK(model.refusedAtOpen || model.invalidUtf16, context + ": refused at open");
         return;
     }
     FUZZ_CHECK(!model.refusedAtOpen, context + ": opened a file the model refuses");
+    if (model.invalidUtf16) {
+        try {
+            while (reader->NextLine()) {
+            }
+        } catch (const kinshade::Error&) {
+            return;
+        }
+        FUZZ_CHECK(false, context + ": invalid UTF-16 read to its end");
+    }
     size_t index = 0;
     try {
         while (reader->NextLine()) {
@@ -167,7 +233,7 @@ void CheckReader(std::string_view bytes, const Model& model, size_t bufferSize) 
     }
     FUZZ_CHECK(!model.failsAfterLines && index == model.lines.size(),
                context + ": ended after line " + std::to_string(index));
-    FUZZ_CHECK(reader->BytesRead() == bytes.size(), context + ": bytes read at the end");
+    FUZZ_CHECK(reader->BytesRead() == model.textSize, context + ": bytes read at the end");
     FUZZ_CHECK(reader->NextLine() == false, context + ": a line after the end");
 }
 

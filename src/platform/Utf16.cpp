@@ -98,10 +98,6 @@ private:
         raw_.resize(have + got);
         if (got == 0) {
             finished_ = true;
-            if (!raw_.empty() || pendingHigh_ != 0) {
-                Invalid();  // an odd byte, or a surrogate without its pair
-            }
-            return;
         }
         size_t i = 0;
         for (; i + 1 < raw_.size(); i += 2) {
@@ -124,6 +120,9 @@ private:
             }
         }
         raw_.erase(0, i);
+        if (finished_ && (!raw_.empty() || pendingHigh_ != 0)) {
+            Invalid();  // an odd byte, or a surrogate without its pair
+        }
     }
 
     std::unique_ptr<InputSource> input_;

@@ -146,5 +146,18 @@ TEST(Utf16, AnOutputThatIsNotUtf8CannotBeWrittenAsUtf16) {
     EXPECT_THROW(other->Write("\xff", 1), Error);
 }
 
+TEST(Utf16, AMarkAloneIsAnEmptyFileWrittenBackWithItsMark) {
+    for (const char* mark : {"\xff\xfe", "\xfe\xff"}) {
+        TempDir dir;
+        TWizardState state;
+        state.ChooseInputFile(dir.File("empty.ged"));
+        WriteFile(state.InputFileName, mark);
+        state.AnalyseFile();
+        EXPECT_EQ(state.AllPersons.Count(), 0u);
+        ASSERT_EQ(state.WritePrunedFile().RenameWarning, "");
+        EXPECT_EQ(ReadFile(state.InputFileName), mark);
+    }
+}
+
 }  // namespace
 }  // namespace kinshade
