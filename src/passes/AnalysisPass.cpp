@@ -267,20 +267,27 @@ bool AnalysisPass::LivingAnyway(bool marked, const std::string& birthDate,
 
 void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
     const TReadGed& reader = cursor.Reader();
-    std::vector<int> spouses;  // their positions in AllPersons, looked up once
     std::string date;
     uint32_t dateLine = 0;
     long headerLine = reader.LineNumber();
     signs_.BeginFamily(reader.XRef());
+    // The members are looked up once the record is read: the parts of the index where they go
+    // are fetched meanwhile, as that index of a large file is rarely in the cache.
+    size_t members = 0;
 
     cursor.Advance();
     while (cursor.InRecord()) {
-        if (reader.Level() == 1 && IsSpouseTag(reader.Tag())) {
+        const bool spouse = reader.Level() == 1 && IsSpouseTag(reader.Tag());
+        if (spouse || (reader.Level() == 1 && TagIs(reader.Tag(), "CHIL"))) {
             // A value without "@" is no pointer: it must not reach a record stored without
             // identifier.
-            spouses.push_back(signs_.Member(StripChar('@', reader.Value()), false, allPersons));
-        } else if (reader.Level() == 1 && TagIs(reader.Tag(), "CHIL")) {
-            signs_.Member(StripChar('@', reader.Value()), true, allPersons);
+            if (members == members_.size()) {
+                members_.emplace_back();
+            }
+            members_[members].first = StripChar('@', reader.Value());
+            members_[members].second = !spouse;
+            allPersons.Prefetch(members_[members].first);
+            ++members;
         } else if (reader.Level() == 1 && IsFamilyEventTag(reader.Tag())) {
             FindEventDate(cursor);
             date = event_.date;
@@ -291,6 +298,14 @@ void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
             continue;
         }
         cursor.Advance();
+    }
+    std::vector<int>& spouses = spouses_;
+    spouses.clear();
+    for (size_t i = 0; i < members; ++i) {
+        int position = signs_.Member(members_[i].first, members_[i].second, allPersons);
+        if (!members_[i].second) {
+            spouses.push_back(position);
+        }
     }
     if (date.empty()) {
         return;

@@ -65,6 +65,9 @@ private:
     TSignCollector signs_;
     TLivingRules rules_;  // for LivingAnyway, keyed when first needed
     EventDates event_;
+    // The member lines of the family being read (identifier, and whether a child), reused.
+    std::vector<std::pair<std::string, bool>> members_;
+    std::vector<int> spouses_;
     bool headerSeen_ = false;
     std::string characterSet_;
 };
