@@ -1,58 +1,55 @@
 #include "app/MainForm.h"
 
 #include <iostream>
+#include <utility>
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
 
+#include "app/LivingMark.h"
+#include "app/WindowPlacement.h"
+#include "app/WriteFigures.h"
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
-#include "pages/Layout.h"
-#include "pages/RowGrid.h"
+#include "platform/Error.h"
 #include "platform/Paths.h"
 #include "ui/DisplayText.h"
 #include "ui/ErrorReport.h"
+#include "ui/Messages.h"
 #include "ui/help/HelpContext.h"
 #include "ui/help/HelpSystem.h"
 #include "ui/help/Resources.h"
 
 namespace kinshade {
 
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumSize(75, 25);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return button;
+}
+
+}  // namespace
+
 TMainForm::TMainForm(Dialogs& dialogs, const std::string& programFile, FileSystem& fileSystem)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      State(fileSystem),
-      dialogs_(dialogs),
-      busy_(this) {
-    // The layout: buttons and the review page, in tab order.
+    : QWidget(nullptr, Qt::Window), State(fileSystem), dialogs_(dialogs), busy_(this) {
     RegisterResources();
     setObjectName(QStringLiteral("MainForm"));
-    setFixedSize(kClientWidth, kClientHeight);
-    move(kLeft, kTop);
     setWindowIcon(QIcon(QStringLiteral(":/kinshade.png")));
     SetHelpContext(this, kHelpMainWindow);
-    HelpBut = MakeControl<QPushButton>(this, "HelpBut", "&Help", QRect(104, 456, 75, 25));
-    RightBut = MakeControl<QPushButton>(this, "RightBut", "&Next", QRect(416, 456, 75, 25));
-    RightBut->setDefault(true);
-    Frame2_1 = new TFrame2(State, dialogs_, this);
-    Frame2_1->setObjectName(QStringLiteral("Frame2_1"));
-    Frame2_1->setGeometry(19, 25, TFrame2::kWidth, TFrame2::kHeight);
-    Frame2_1->hide();
-    MidBut = MakeControl<QPushButton>(this, "MidBut", "&Quit", QRect(272, 456, 75, 25));
-    setTabOrder(HelpBut, RightBut);
-    setTabOrder(RightBut, Frame2_1->LivingListGrid);
-    setTabOrder(Frame2_1->ToLivingBut, MidBut);
-    connect(HelpBut, &QPushButton::clicked, this, &TMainForm::HelpButClick);
-    connect(RightBut, &QPushButton::clicked, this, &TMainForm::RightButClick);
-    connect(MidBut, &QPushButton::clicked, this, &TMainForm::MidButClick);
-
     State.Progress = &busy_;
-    // The review page lets go of the digests before they are released.
-    State.BeforePersonsReleased = [this] { Frame2_1->ReleaseRows(); };
-
     FormCreate(programFile);
 }
 
@@ -67,15 +64,62 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate(const std::string& programFile) {
     // A settings file that cannot be read leaves the defaults; the wizard still starts.
     RunReportingErrors(dialogs_, [&] { State.OpenSettings(programFile); });
+    // Made in reading order, which Tab follows: the pages, then the buttons below them.
     Frame1_1 = new TFrame1(State, dialogs_, this);
     Frame1_1->setObjectName(QStringLiteral("Frame1_1"));
-    Frame1_1->move(0, 0);
-    setTabOrder(MidBut, Frame1_1->BrowseBut);
+    Frame2_1 = new TFrame2(State, dialogs_, this);
+    Frame2_1->setObjectName(QStringLiteral("Frame2_1"));
+    // The review page lets go of the digests before they are released.
+    State.BeforePersonsReleased = [this] { Frame2_1->ReleaseRows(); };
+    BuildButtons();
+    BuildLayout();
     connect(Frame1_1, &TFrame1::changed, this, &TMainForm::ShowPage);
     State.InitLists();
     help_ = std::make_unique<THelpSystem>();
+    help_->SetAnchor(this);
     HelpHook = std::make_unique<THelpHook>(*help_);
     ShowPage();
+    OpenCentred(*this, StoredWindowSize(State.Settings, {kClientWidth, kClientHeight}));
+}
+
+void TMainForm::BuildButtons() {
+    HelpBut = MakeButton(this, "HelpBut", "&Help");
+    MidBut = MakeButton(this, "MidBut", "&Quit");
+    RightBut = MakeButton(this, "RightBut", "&Next");
+    RightBut->setDefault(true);
+    SaveAsBut = MakeButton(this, "SaveAsBut", "&Save as…");
+    SaveAsBut->setToolTip(QStringLiteral(
+        "Writes the version to share to another file and leaves this one as it is."));
+    connect(HelpBut, &QPushButton::clicked, this, &TMainForm::HelpButClick);
+    connect(MidBut, &QPushButton::clicked, this, &TMainForm::MidButClick);
+    connect(RightBut, &QPushButton::clicked, this, &TMainForm::RightButClick);
+    connect(SaveAsBut, &QPushButton::clicked, this, &TMainForm::SaveAsButClick);
+}
+
+void TMainForm::BuildLayout() {
+    // Both pages share one place, which is never smaller than at first and grows with the window.
+    auto* pages = new QGridLayout;
+    pages->addItem(new QSpacerItem(TFrame1::kWidth, TFrame1::kHeight, QSizePolicy::Minimum,
+                                   QSizePolicy::Minimum),
+                   0, 0);
+    pages->addWidget(Frame1_1, 0, 0);
+    pages->addWidget(Frame2_1, 0, 0);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(HelpBut);
+    buttons->addStretch(1);
+    buttons->addWidget(MidBut);
+    buttons->addStretch(1);
+    buttons->addWidget(RightBut);
+    buttons->addWidget(SaveAsBut);
+    buttons->addStretch(1);
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(19, 25, 19, 22);
+    window->setSpacing(7);
+    window->addLayout(pages, 1);
+    window->addLayout(buttons);
 }
 
 void TMainForm::FormClose() {
@@ -83,6 +127,8 @@ void TMainForm::FormClose() {
     // Options that cannot be saved are reported on stderr; the window closes all the same.
     try {
         State.SaveSettings();
+        StoreWindowSize(State.Settings,
+                        isMaximized() || isFullScreen() ? normalGeometry().size() : size());
     } catch (const std::exception& error) {
         std::cerr << "kinshade: " << error.what() << '\n';
     }
@@ -98,23 +144,27 @@ void TMainForm::ShowPage() {
     const bool options = State.PageIndex == 0;
     Frame1_1->setVisible(options);
     Frame2_1->setVisible(!options);
+    SaveAsBut->setVisible(!options);
     MidBut->setText(options ? QStringLiteral("&Quit") : QStringLiteral("&Back"));
     RightBut->setText(options ? QStringLiteral("&Next") : QStringLiteral("&Finish"));
     RightBut->setEnabled(!options || !State.InputFileName.empty());
-    FitCaption(MidBut);
-    FitCaption(RightBut);
-    if (!options) {
-        return;
+    if (options) {
+        if (!State.InputFileName.empty()) {
+            setWindowTitle(
+                PlainWindowTitle(QStringLiteral("Kinshade - ") + DisplayText(State.InputFileName)));
+        } else {
+            setWindowTitle(QStringLiteral("Kinshade"));
+            Frame1_1->FilenameBox->clear();
+            Frame1_1->FilenameBox->setToolTip(QString());
+        }
+        Frame1_1->GroupBox3->setEnabled(State.PruneOptions.KeepsLiving());
     }
-    if (!State.InputFileName.empty()) {
-        setWindowTitle(
-            PlainWindowTitle(QStringLiteral("Kinshade - ") + DisplayText(State.InputFileName)));
-    } else {
-        setWindowTitle(QStringLiteral("Kinshade"));
-        Frame1_1->FilenameBox->clear();
-        Frame1_1->FilenameBox->setToolTip(QString());
-    }
-    Frame1_1->GroupBox3->setEnabled(State.PruneOptions.KeepsLiving());
+    // Laid out now, not at the next turn of the event loop: the page shown has its place at once.
+    layout()->activate();
+}
+
+bool TMainForm::HasUnwrittenMoves() const {
+    return State.PageIndex == 1 && LivingMark(State.LivingPersons) != writtenMark_;
 }
 
 void TMainForm::HelpButClick() {
@@ -143,38 +193,108 @@ void TMainForm::RightButClick() {
     } else if (State.PageIndex == 1) {
         FinishFile();
     }
+    CloseIfAsked();
+}
+
+void TMainForm::SaveAsButClick() {
+    if (busy_.Busy() || State.PageIndex != 1) {
+        return;
+    }
+    SaveFileAs();
+    CloseIfAsked();
+}
+
+void TMainForm::CloseIfAsked() {
     if (closePending_) {
         closePending_ = false;
         close();
     }
 }
 
+TMainForm::PassEnd TMainForm::RunPass(const char* step, const std::function<void()>& work) {
+    // The views belong to this thread: they drop their rows before a pass starts, never from it.
+    auto release = std::exchange(State.BeforePersonsReleased, nullptr);
+    bool cancelled = false;
+    const bool done = RunReportingErrors(dialogs_, [&] {
+        try {
+            busy_.Run(DisplayText(FileNamePart(State.InputFileName)), QString::fromLatin1(step),
+                      work);
+        } catch (const Error& error) {
+            if (error.Which() != Error::Kind::Cancelled) {
+                throw;
+            }
+            cancelled = true;
+        }
+    });
+    State.BeforePersonsReleased = std::move(release);
+    if (cancelled) {
+        return PassEnd::Cancelled;
+    }
+    return done ? PassEnd::Done : PassEnd::Failed;
+}
+
 void TMainForm::GoToReview() {
     // The file is held from here to the end of "&Finish", so that no other run rewrites it
     // in between.
-    bool analysed = RunReportingErrors(dialogs_, [&] {
-        State.LockInput();
-        BusyScope busy(&busy_, std::string(FileNamePart(State.InputFileName)), 0);
-        State.AnalyseFile();
-        Frame2_1->FillLists();
-        State.PageIndex = 1;
-        ShowPage();
-    });
-    if (!analysed) {
+    if (!RunReportingErrors(dialogs_, [&] { State.LockInput(); })) {
+        return;
+    }
+    // The rows refer to the records the analysis releases.
+    Frame2_1->ReleaseRows();
+    const bool reviewing = RunPass("Analysing", [this] { State.AnalyseFile(); }) == PassEnd::Done &&
+                           RunReportingErrors(dialogs_, [&] {
+                               Frame2_1->FillLists();
+                               writtenMark_ = LivingMark(State.LivingPersons);
+                               State.PageIndex = 1;
+                               ShowPage();
+                           });
+    if (!reviewing) {
+        // Failed or cancelled: the options page as before "&Next", the file free again.
         State.UnlockInput();
     }
 }
 
 void TMainForm::FinishFile() {
+    // Nothing is written before the user has seen what will be.
+    bool confirmed = false;
+    RunReportingErrors(dialogs_, [&] { confirmed = dialogs_.ConfirmWrite(SummaryOf(State)); });
+    if (!confirmed) {
+        return;
+    }
     TPruneResult result;
-    bool written = RunReportingErrors(dialogs_, [&] {
-        BusyScope busy(&busy_, std::string(FileNamePart(State.InputFileName)), 0);
-        result = State.WritePrunedFile();
-    });
-    if (!written) {
+    if (RunPass("Writing", [&] { result = State.WritePrunedFile(); }) != PassEnd::Done) {
         return;  // still reviewing, and still holding the file, for another try
     }
     State.UnlockInput();
+    // Without a backup the first rename failed: the original still has its name.
+    ReportWritten(result, result.BackupPath.empty() ? State.InputFileName : result.BackupPath);
+    State.InputFileName.clear();
+    State.PageIndex = 0;
+    ShowPage();
+}
+
+void TMainForm::SaveFileAs() {
+    const std::string input = State.InputFileName;
+    const QFileInfo chosenInput(QFile::decodeName(QByteArray::fromStdString(input)));
+    const FileSaveRequest request{
+        QStringLiteral("Save Shared Copy As"), QStringLiteral("GEDCOM files (*.ged)"),
+        chosenInput.absolutePath(), chosenInput.completeBaseName() + QStringLiteral("-shared.ged")};
+    const std::optional<QString> chosen = dialogs_.ChooseFileToSave(request);
+    if (!chosen) {
+        return;
+    }
+    const std::string output = PathBytes(QFileInfo(*chosen).absoluteFilePath());
+    TPruneResult result;
+    // An existing file is replaced: the file dialog has asked about it.
+    if (RunPass("Writing", [&] { result = State.WritePrunedFileTo(output, true); }) !=
+        PassEnd::Done) {
+        return;
+    }
+    writtenMark_ = LivingMark(State.LivingPersons);
+    ReportWritten(result, input);
+}
+
+void TMainForm::ReportWritten(const TPruneResult& result, const std::string& original) {
     if (!result.RenameWarning.empty()) {
         dialogs_.ShowMessage(DisplayText(result.RenameWarning), MessageKind::Warning, kButtonOk,
                              kHelpRenameWarning);
@@ -183,15 +303,19 @@ void TMainForm::FinishFile() {
         dialogs_.ShowMessage(DisplayText(result.SyncWarning), MessageKind::Warning, kButtonOk,
                              kHelpFolderFlush);
     }
-    State.InputFileName.clear();
-    State.PageIndex = 0;
-    ShowPage();
+    dialogs_.ReportWritten(ReportOf(result, original, !State.PruneOptions.KeepsLiving()));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (busy_.Busy()) {
         // The pass ends first; the window closes right after it.
         closePending_ = true;
+        event->ignore();
+        return;
+    }
+    if (!closed_ && HasUnwrittenMoves() &&
+        dialogs_.ShowMessage(CloseUnwrittenQuestion(), MessageKind::Confirmation,
+                             kButtonYes | kButtonNo, kHelpCloseUnwritten) != kButtonYes) {
         event->ignore();
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,8 +20,8 @@ class THelpSystem;
 class THelpHook;
 
 // The wizard's one window: the options page or the review page above the buttons "&Help", "&Quit"
-// or "&Back", and "&Next" or "&Finish". The window holds the wizard's state and hands it, with the
-// dialogs, to the pages.
+// or "&Back", "&Next" or "&Finish", and on the review page "&Save as…". The window holds the
+// wizard's state and hands it, with the dialogs, to the pages. The passes run on a worker thread.
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +36,10 @@ public:
     void HelpButClick();
     void MidButClick();
     void RightButClick();
+    void SaveAsButClick();
+
+    // True on the review page when the living list is not as the file was last read or written.
+    bool HasUnwrittenMoves() const;
 
     THelpSystem& Help() { return *help_; }
     TBusyProgress& BusyIndicator() { return busy_; }
@@ -41,28 +47,39 @@ public:
     TWizardState State;
 
     // The controls, as tests reach them.
-    QPushButton* HelpBut;
-    QPushButton* RightBut;
-    TFrame2* Frame2_1;
-    QPushButton* MidBut;
     TFrame1* Frame1_1 = nullptr;
+    TFrame2* Frame2_1 = nullptr;
+    QPushButton* HelpBut = nullptr;
+    QPushButton* MidBut = nullptr;
+    QPushButton* RightBut = nullptr;
+    QPushButton* SaveAsBut = nullptr;
 
-    // The window's size inside its frame, and where it opens on the screen.
+    // The window's size inside its frame when it first opens, and its smallest size.
     static constexpr int kClientWidth = 623;
     static constexpr int kClientHeight = 503;
-    static constexpr int kLeft = 400;
-    static constexpr int kTop = 145;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    enum class PassEnd { Done, Cancelled, Failed };
+
     void FormCreate(const std::string& programFile);
+    void BuildButtons();
+    void BuildLayout();
     void FormClose();
-    // The analysis on "&Next" and the output pass on "&Finish".
+    // The analysis on "&Next", the output pass on "&Finish" and on "&Save as…".
     void GoToReview();
     void FinishFile();
+    void SaveFileAs();
+    // Runs a pass on the worker thread under the progress dialog. A failure goes to the error
+    // report; a cancel is no failure and is not reported.
+    PassEnd RunPass(const char* step, const std::function<void()>& work);
+    // The warnings of a pass that wrote, then where the files are.
+    void ReportWritten(const TPruneResult& result, const std::string& original);
+    // After a handler that ran a pass: a close asked for meanwhile happens now.
+    void CloseIfAsked();
 
     Dialogs& dialogs_;
     TBusyProgress busy_;
@@ -70,6 +87,8 @@ private:
     std::unique_ptr<THelpHook> HelpHook;
     bool closed_ = false;
     bool closePending_ = false;
+    // LivingMark of the living list as the file was last read or written.
+    uint64_t writtenMark_ = 0;
 };
 
 }  // namespace kinshade

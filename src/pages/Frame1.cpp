@@ -4,15 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
+#include <utility>
 
 #include "pages/Layout.h"
 #include "platform/Paths.h"
@@ -21,6 +26,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/Messages.h"
 #include "ui/Trash.h"
+#include "ui/YearBox.h"
 #include "ui/help/HelpContext.h"
 #include "wizard/WizardState.h"
 
@@ -28,13 +34,15 @@ namespace kinshade {
 
 namespace {
 
-QSpinBox* MakeYearBox(QWidget* parent, const char* name, QRect geometry, int year) {
-    auto* box = new QSpinBox(parent);
+constexpr const char* kStartYearTip =
+    "Anyone born or christened in this year or later, with no known death, counts as living.";
+constexpr const char* kFamilyYearTip =
+    "Anyone married or divorced in this year or later, with no known death, counts as living.";
+
+YearBox* MakeYearBox(QWidget* parent, const char* name, int year) {
+    auto* box = new YearBox(TFrame1::kFirstYear, TFrame1::kLastYear, parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setRange(TFrame1::kFirstYear, TFrame1::kLastYear);
-    box->setSingleStep(1);
     box->setValue(year);
-    Place(box, geometry);
     return box;
 }
 
@@ -53,10 +61,10 @@ public:
     int heightForWidth(int width) const override {
         return std::max(LineHeight(), CaptionRect(width).bottom() + 1 + TextOffset());
     }
-    // The size the box needs at its present width: it wraps rather than grows.
-    QSize sizeHint() const override {
-        return {std::min(width(), CaptionRect(width()).right() + 1), heightForWidth(width())};
-    }
+    // The box is never narrower than a width that keeps its caption to a few lines, and asks for
+    // the height of all of them there: wider, it needs fewer.
+    QSize sizeHint() const override { return {WrapWidth(), heightForWidth(WrapWidth())}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -82,6 +90,9 @@ protected:
     }
 
 private:
+    // Characters on a line at the narrowest: the caption then takes three lines.
+    static constexpr int kWrapCharacters = 26;
+
     // The height of a one-line check box.
     int LineHeight() const { return QCheckBox::sizeHint().height(); }
     // How far a one-line check box's caption lies below its top.
@@ -89,6 +100,13 @@ private:
     int TextFlags() const {
         return QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop) |
                Qt::TextWordWrap | Qt::TextShowMnemonic;
+    }
+    int WrapWidth() const {
+        const int oneLine = QCheckBox::sizeHint().width();
+        QString caption = text();
+        caption.remove(QLatin1Char('&'));
+        const int indicator = oneLine - fontMetrics().horizontalAdvance(caption);
+        return std::min(oneLine, indicator + fontMetrics().averageCharWidth() * kWrapCharacters);
     }
     // The style's layout of a one-line check box of this width.
     QStyleOptionButton FirstLine(int width) const {
@@ -111,98 +129,167 @@ private:
     }
 };
 
-// Makes a control tall enough for its wrapped caption at its width, and its group box tall enough
-// to keep margin pixels below it: a larger font must not cut the caption off.
-void FitWrappedCaption(QWidget* control, int margin) {
-    control->resize(control->width(), control->heightForWidth(control->width()));
-    QWidget* box = control->parentWidget();
-    const int needed = control->geometry().bottom() + 1 + margin +
-                       (box->height() - box->contentsRect().bottom() - 1);
-    if (needed > box->height()) {
-        box->resize(box->width(), needed);
-    }
-}
-
 }  // namespace
 
 TFrame1::TFrame1(TWizardState& state, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), state_(state), dialogs_(dialogs) {
-    resize(kWidth, kHeight);
-    // The page stands out from the window in a 3D-light shade, a little darker than the window's
-    // own colour. Styles such as Fusion make their Midlight much darker, so the shade is derived
-    // from the window's colour instead.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Midlight, colours.color(QPalette::Window).darker(106));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Midlight);
     SetHelpContext(this, kHelpOptionsPage);
     BuildControls();
+    BuildLayout();
+    SetTabOrder();
+    SetToolTips();
     ShowOptions();
     Connect();
 }
 
 void TFrame1::BuildControls() {
-    Label1 = MakeControl<QLabel>(this, "Label1", "Filename", {33, 32, 52, 17});
-    FilenameBox = MakeControl<QLabel>(this, "FilenameBox", "", {32, 56, 300, 17});
+    // Made in reading order; every control has a letter of its own (Alt with the underlined one).
+    Label1 = MakeControl<QLabel>(this, "Label1", "Filename");
+    FilenameBox = MakeControl<QLabel>(this, "FilenameBox", "");
     FilenameBox->setTextFormat(Qt::PlainText);
+    // A field that shows the file, not one to type in.
+    FilenameBox->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     FilenameBox->setAutoFillBackground(true);
-    FilenameBox->setBackgroundRole(QPalette::Button);
-    BrowseBut = MakeControl<QPushButton>(this, "BrowseBut", "Browse", {376, 56, 56, 25});
+    FilenameBox->setBackgroundRole(QPalette::Base);
+    FilenameBox->setIndent(4);
+    // A long name is cut off rather than widen the window; its tooltip holds the whole path.
+    FilenameBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    FilenameBox->setMinimumWidth(300);
+    BrowseBut = MakeControl<QPushButton>(this, "BrowseBut", "B&rowse");
 
-    GroupBox2 = MakeControl<QGroupBox>(this, "GroupBox2", "Treatment of Living Records",
-                                       {368, 104, 199, 227});
-    GroupBox3 = MakeControl<QGroupBox>(GroupBox2, "GroupBox3", "Names", {8, 40, 168, 92});
-    NameAsIsBut =
-        MakeControl<QRadioButton>(GroupBox3, "NameAsIsBut", "Leave as is", {17, 7, 89, 21});
-    NameInitialsBut =
-        MakeControl<QRadioButton>(GroupBox3, "NameInitialsBut", "Initials only", {17, 27, 90, 21});
-    NameLivingBut = MakeControl<QRadioButton>(GroupBox3, "NameLivingBut", "Change to 'Living'",
-                                              {17, 48, 133, 21});
-    KeepRecChk = MakeControl<QCheckBox>(GroupBox2, "KeepRecChk", "Keep ", {8, 13, 58, 21});
+    GroupBox4 = MakeControl<QGroupBox>(this, "GroupBox4", "Determining Living Individuals");
+    GroupBox1 = MakeControl<QGroupBox>(GroupBox4, "GroupBox1", "Threshold Years ");
+    Label2 = MakeControl<QLabel>(GroupBox1, "Label2", "Bir&th/Christening");
+    Label3 = MakeControl<QLabel>(GroupBox1, "Label3", "&Marriage/Divorce");
+    StartDateBox = MakeYearBox(GroupBox1, "StartDateBox", kStartYear);
+    FamilyDateBox = MakeYearBox(GroupBox1, "FamilyDateBox", kFamilyYear);
+    Label2->setBuddy(StartDateBox);
+    Label3->setBuddy(FamilyDateBox);
+    YearHint = MakeControl<QLabel>(GroupBox1, "YearHint", "");
+    YearHint->setTextFormat(Qt::PlainText);
+    NoDateLivesChk =
+        MakeControl<QCheckBox>(GroupBox4, "NoDateLivesChk", "Treat &Undated Records as Living");
+    CautiousChk = MakeControl<QCheckBox>(GroupBox4, "CautiousChk",
+                                         "Treat people who may be &living as living");
+    Label4 =
+        MakeControl<QLabel>(GroupBox4, "Label4", "These options may override selection by Dates");
+    UseNoteFlagChk = MakeControl<QCheckBox>(GroupBox4, "UseNoteFlagChk", "Observe !ALIVE fla&g");
+    UseInWebChk =
+        MakeControl<QCheckBox>(GroupBox4, "UseInWebChk", "Observe In&Web Field (Quillory)");
+
+    GroupBox2 = MakeControl<QGroupBox>(this, "GroupBox2", "Treatment of Living Records");
+    KeepRecChk = MakeControl<QCheckBox>(GroupBox2, "KeepRecChk", "&Keep ");
     KeepRecChk->setChecked(true);
-    // Too long for the column: its caption wraps onto three lines under the names.
+    GroupBox3 = MakeControl<QGroupBox>(GroupBox2, "GroupBox3", "Names");
+    NameAsIsBut = MakeControl<QRadioButton>(GroupBox3, "NameAsIsBut", "L&eave as is");
+    NameInitialsBut = MakeControl<QRadioButton>(GroupBox3, "NameInitialsBut", "&Initials only");
+    NameLivingBut = MakeControl<QRadioButton>(GroupBox3, "NameLivingBut", "&Change to 'Living'");
+    // Too long for the column: its caption wraps onto further lines under the names.
     DropLivingOnlyChk = MakeControl<WrappingCheckBox>(
         GroupBox2, "DropLivingOnlyChk",
-        "&Also remove notes, sources and media that only living people refer to", {8, 140, 181, 0});
-    FitWrappedCaption(DropLivingOnlyChk, 16);
-    DropLivingOnlyChk->setToolTip(QStringLiteral(
-        "Leaves out of the output every note, source and media record that only living people "
-        "refer to."));
+        "&Also remove notes, sources and media that only living people refer to");
+}
 
-    GroupBox4 = MakeControl<QGroupBox>(this, "GroupBox4", "Determining Living Individuals",
-                                       {32, 104, 312, 282});
-    GroupBox1 =
-        MakeControl<QGroupBox>(GroupBox4, "GroupBox1", "Threshold Years ", {16, 8, 232, 91});
-    Label2 = MakeControl<QLabel>(GroupBox1, "Label2", "Birth/Christening", {8, 8, 101, 17});
-    Label3 = MakeControl<QLabel>(GroupBox1, "Label3", "Marriage/Divorce", {118, 8, 103, 17});
-    StartDateBox = MakeYearBox(GroupBox1, "StartDateBox", {18, 32, 70, 25}, kStartYear);
-    FamilyDateBox = MakeYearBox(GroupBox1, "FamilyDateBox", {118, 32, 74, 25}, kFamilyYear);
-    NoDateLivesChk = MakeControl<QCheckBox>(GroupBox4, "NoDateLivesChk",
-                                            "Treat Undated Records as Living", {16, 120, 222, 21});
-    CautiousChk = MakeControl<QCheckBox>(
-        GroupBox4, "CautiousChk", "Treat people who may be &living as living", {16, 144, 266, 21});
-    CautiousChk->setToolTip(QStringLiteral(
-        "Counts as living everyone whom the rules would publish but who shows a sign of being "
-        "alive."));
-    Label4 = MakeControl<QLabel>(
-        GroupBox4, "Label4", "These options may override selection by Dates", {16, 184, 285, 17});
-    UseNoteFlagChk = MakeControl<QCheckBox>(GroupBox4, "UseNoteFlagChk", "Observe !ALIVE flag",
-                                            {16, 200, 143, 21});
-    UseInWebChk = MakeControl<QCheckBox>(GroupBox4, "UseInWebChk", "Observe InWeb Field (Quillory)",
-                                         {16, 224, 216, 21});
+void TFrame1::BuildLayout() {
+    auto* thresholds = new QGridLayout(GroupBox1);
+    thresholds->addWidget(Label2, 0, 0);
+    thresholds->addWidget(Label3, 0, 1);
+    thresholds->addWidget(StartDateBox, 1, 0, Qt::AlignLeft);
+    thresholds->addWidget(FamilyDateBox, 1, 1, Qt::AlignLeft);
+    // The hint's line is kept free, so that nothing moves when it appears.
+    YearHint->setMinimumHeight(YearHint->fontMetrics().height());
+    thresholds->addWidget(YearHint, 2, 0, 1, 3);
+    thresholds->setColumnStretch(2, 1);
 
-    setTabOrder(BrowseBut, NameAsIsBut);
-    setTabOrder(NameAsIsBut, NameInitialsBut);
-    setTabOrder(NameInitialsBut, NameLivingBut);
-    setTabOrder(NameLivingBut, KeepRecChk);
-    setTabOrder(KeepRecChk, DropLivingOnlyChk);
-    setTabOrder(DropLivingOnlyChk, StartDateBox);
-    setTabOrder(StartDateBox, FamilyDateBox);
-    setTabOrder(FamilyDateBox, NoDateLivesChk);
-    setTabOrder(NoDateLivesChk, CautiousChk);
-    setTabOrder(CautiousChk, UseNoteFlagChk);
-    setTabOrder(UseNoteFlagChk, UseInWebChk);
+    // The one-line captions keep their own width: a click beside a caption toggles nothing.
+    auto* determining = new QVBoxLayout(GroupBox4);
+    determining->addWidget(GroupBox1);
+    determining->addSpacing(8);
+    determining->addWidget(NoDateLivesChk, 0, Qt::AlignLeft);
+    determining->addWidget(CautiousChk, 0, Qt::AlignLeft);
+    determining->addSpacing(16);
+    determining->addWidget(Label4);
+    determining->addWidget(UseNoteFlagChk, 0, Qt::AlignLeft);
+    determining->addWidget(UseInWebChk, 0, Qt::AlignLeft);
+    determining->addStretch();
+
+    auto* names = new QVBoxLayout(GroupBox3);
+    names->addWidget(NameAsIsBut, 0, Qt::AlignLeft);
+    names->addWidget(NameInitialsBut, 0, Qt::AlignLeft);
+    names->addWidget(NameLivingBut, 0, Qt::AlignLeft);
+
+    auto* treatment = new QVBoxLayout(GroupBox2);
+    treatment->addWidget(KeepRecChk, 0, Qt::AlignLeft);
+    treatment->addWidget(GroupBox3);
+    treatment->addSpacing(8);
+    treatment->addWidget(DropLivingOnlyChk);
+    treatment->addStretch();
+
+    // "Browse" on the line of the file name, which grows with the window.
+    auto* file = new QHBoxLayout;
+    file->addWidget(FilenameBox, 1);
+    file->addSpacing(16);
+    file->addWidget(BrowseBut);
+    auto* groups = new QHBoxLayout;
+    groups->setSpacing(24);
+    groups->addWidget(GroupBox4, 3);
+    groups->addWidget(GroupBox2, 2);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(14, 7, 14, 0);
+    page->addWidget(Label1);
+    page->addLayout(file);
+    page->addSpacing(16);
+    page->addLayout(groups);
+    page->addStretch();
+}
+
+void TFrame1::SetTabOrder() {
+    // Reading order: the file, then the left column, then the right one.
+    const std::initializer_list<QWidget*> order = {
+        BrowseBut,   StartDateBox,    FamilyDateBox, NoDateLivesChk,
+        CautiousChk, UseNoteFlagChk,  UseInWebChk,   KeepRecChk,
+        NameAsIsBut, NameInitialsBut, NameLivingBut, DropLivingOnlyChk};
+    for (auto it = order.begin(); std::next(it) != order.end(); ++it) {
+        setTabOrder(*it, *std::next(it));
+    }
+}
+
+void TFrame1::SetToolTips() {
+    const QString range = QStringLiteral("\n") + StartDateBox->RangeText();
+    for (QWidget* control : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(StartDateBox)}) {
+        control->setToolTip(QString::fromLatin1(kStartYearTip) + range);
+    }
+    for (QWidget* control : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(FamilyDateBox)}) {
+        control->setToolTip(QString::fromLatin1(kFamilyYearTip) + range);
+    }
+    const std::pair<QWidget*, const char*> tips[] = {
+        {BrowseBut, "Choose the GEDCOM file to prepare for sharing."},
+        {NoDateLivesChk,
+         "Counts as living everyone with no birth, christening, marriage or divorce date and no "
+         "known death."},
+        {CautiousChk,
+         "Counts as living everyone whom the rules would publish but who shows a sign of being "
+         "alive."},
+        {UseNoteFlagChk,
+         "Counts as living everyone with a note that begins with !ALIVE, whatever the dates say."},
+        {UseInWebChk,
+         "Counts as living everyone whose INWE field holds the letter N (not for the web)."},
+        {KeepRecChk,
+         "Ticked, the living stay in the file with their details withheld; not ticked, they are "
+         "removed with every pointer to them."},
+        {NameAsIsBut, "A living person's name stays as it is."},
+        {NameInitialsBut,
+         "Each word of a living person's name is cut to its first letter: John Henry /Smith/ "
+         "becomes J H /S/."},
+        {NameLivingBut, "A living person's name becomes \"Living - details withheld\"."},
+        {DropLivingOnlyChk,
+         "Leaves out of the output every note, source and media record that only living people "
+         "refer to."},
+    };
+    for (const auto& [control, tip] : tips) {
+        control->setToolTip(QString::fromUtf8(tip));
+    }
 }
 
 int TFrame1::YearForBox(const std::string& stored, int defaultYear) {
@@ -268,6 +355,11 @@ void TFrame1::Connect() {
     }
     connect(StartDateBox, &QSpinBox::editingFinished, this, &TFrame1::StartDateBoxEditingDone);
     connect(FamilyDateBox, &QSpinBox::editingFinished, this, &TFrame1::FamilyDateBoxEditingDone);
+    for (YearBox* box : {StartDateBox, FamilyDateBox}) {
+        connect(box, &YearBox::RangeChecked, this, [this, box](bool outOfRange) {
+            YearHint->setText(outOfRange ? box->RangeText() : QString());
+        });
+    }
 }
 
 QString TFrame1::StartFolder() const {

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <string>
 
+#include "ui/YearBox.h"
+
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
@@ -24,6 +26,7 @@ public:
     // Builds the page as a child of parent and shows the options that state holds.
     TFrame1(TWizardState& state, Dialogs& dialogs, QWidget* parent);
 
+    // The page's size when the window opens at its smallest; it grows with the window.
     static constexpr int kWidth = 585;
     static constexpr int kHeight = 424;
     // The range of the year boxes and the years they show by default.
@@ -65,8 +68,10 @@ public:
     QGroupBox* GroupBox1;
     QLabel* Label2;
     QLabel* Label3;
-    QSpinBox* StartDateBox;
-    QSpinBox* FamilyDateBox;
+    YearBox* StartDateBox;
+    YearBox* FamilyDateBox;
+    // Says why a typed year was refused: "Years from 1700 to 2000"; empty otherwise.
+    QLabel* YearHint;
     QCheckBox* NoDateLivesChk;
     QCheckBox* CautiousChk;
     QLabel* Label4;
@@ -79,6 +84,9 @@ signals:
 
 private:
     void BuildControls();
+    void BuildLayout();
+    void SetTabOrder();
+    void SetToolTips();
     void ShowOptions();
     void Connect();
     // Moves the old backup to the trash; without a trash, deletes it if the user confirms.

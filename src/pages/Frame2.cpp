@@ -1,14 +1,20 @@
 #include "pages/Frame2.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-#include "pages/Layout.h"
+#include "pages/DetailsPanel.h"
+#include "pages/ReviewRows.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
-#include "ui/Dialogs.h"
-#include "ui/DisplayText.h"
-#include "ui/Messages.h"
+#include "pages/WarningsPanel.h"
 #include "ui/help/HelpContext.h"
 #include "wizard/WizardState.h"
 
@@ -16,12 +22,30 @@ namespace kinshade {
 
 namespace {
 
-TRowGrid* MakeGrid(QWidget* parent, const char* name, QRect geometry, TRowList* rows) {
+template <class Control>
+Control* Make(QWidget* parent, const char* name, const char* caption) {
+    auto* control = new Control(QString::fromUtf8(caption), parent);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+TRowGrid* MakeGrid(QWidget* parent, const char* name, TRowList* rows) {
     auto* grid = new TRowGrid(parent);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setModel(rows);
-    Place(grid, geometry);
     return grid;
+}
+
+// "Living Individuals (120)", "Living Individuals (3 of 120)",
+// "Other Individuals (132, 9 may be living)".
+QString Heading(const QString& title, const TRowList& list, bool mayBeLiving) {
+    QString counts = list.Filtered()
+                         ? QStringLiteral("%1 of %2").arg(list.ShownCount()).arg(list.Count())
+                         : QString::number(list.Count());
+    if (mayBeLiving && list.CautionedCount() > 0) {
+        counts += QStringLiteral(", %1 may be living").arg(list.CautionedCount());
+    }
+    return title + QStringLiteral(" (") + counts + QLatin1Char(')');
 }
 
 }  // namespace
@@ -31,71 +55,138 @@ TFrame2::TFrame2(TWizardState& state, Dialogs& dialogs, QWidget* parent)
     resize(kWidth, kHeight);
     SetHelpContext(this, kHelpReviewPage);
     BuildControls();
-    ToLivingBut->setEnabled(false);
-    ToOtherBut->setEnabled(false);
-}
-
-void TFrame2::BuildControls() {
-    LivingList = new TRowList(this);
-    OtherList = new TRowList(this);
-    Label1 = MakeControl<QLabel>(this, "Label1", "Living Individuals", {8, 16, 102, 17});
-    LivingListGrid = MakeGrid(this, "LivingListGrid", {8, 42, 250, 351}, LivingList);
-    Label2 = MakeControl<QLabel>(this, "Label2", "Other Individuals", {328, 16, 102, 17});
-    OtherListGrid = MakeGrid(this, "OtherListGrid", {328, 42, 250, 353}, OtherList);
-    ToOtherBut = MakeControl<QPushButton>(this, "ToOtherBut", "->", {272, 136, 43, 25});
-    ToLivingBut = MakeControl<QPushButton>(this, "ToLivingBut", "<-", {272, 224, 43, 25});
-    setTabOrder(LivingListGrid, OtherListGrid);
-    setTabOrder(OtherListGrid, ToOtherBut);
-    setTabOrder(ToOtherBut, ToLivingBut);
-
-    connect(LivingListGrid, &TRowGrid::RowPicked, this, &TFrame2::LivingListGridClick);
-    connect(OtherListGrid, &TRowGrid::RowPicked, this, &TFrame2::OtherListGridClick);
-    connect(ToOtherBut, &QPushButton::clicked, this, &TFrame2::ToOtherButClick);
-    connect(ToLivingBut, &QPushButton::clicked, this, &TFrame2::ToLivingButClick);
-}
-
-void TFrame2::FillLists() {
-    std::vector<TRow> living;
-    std::vector<TRow> other;
-    const auto& persons = state_.AllPersons;
-    living.reserve(state_.LivingPersons.Count());
-    other.reserve(persons.Count());
-    std::string text;  // one buffer for every row's bytes
-    for (size_t i = 0; i < persons.Slots(); ++i) {
-        if (!persons.IsLive(i)) {
-            continue;
-        }
-        const std::string& identifier = persons.Key(i);
-        TPersData* record = persons.Object(i);
-        record->ListIndex = static_cast<int32_t>(i);
-        // "%s [%s]": the label, then the identifier in brackets.
-        text.assign(record->Name);
-        text += " [";
-        text += identifier;
-        text += ']';
-        TRow row{DisplayText(text), record};
-        (state_.LivingPersons.Contains(identifier) ? living : other).push_back(std::move(row));
-    }
-    LivingList->Assign(std::move(living));
-    OtherList->Assign(std::move(other));
-    for (TRowGrid* grid : {LivingListGrid, OtherListGrid}) {
-        grid->ClearSelection();
-        grid->SetActive(false);
-        grid->scrollToTop();
-    }
+    LayOut();
     ToLivingBut->setEnabled(false);
     ToOtherBut->setEnabled(false);
     ShowCounts();
 }
 
+void TFrame2::BuildControls() {
+    LivingList = new TRowList(state_, false, this);
+    OtherList = new TRowList(state_, true, this);
+    SearchBox = new QLineEdit(this);
+    SearchBox->setObjectName(QStringLiteral("SearchBox"));
+    SearchBox->setPlaceholderText(QStringLiteral("Search by name or identifier"));
+    SearchBox->setClearButtonEnabled(true);
+    Label1 = Make<QLabel>(this, "Label1", "Living Individuals");
+    LivingListGrid = MakeGrid(this, "LivingListGrid", LivingList);
+    Label2 = Make<QLabel>(this, "Label2", "Other Individuals");
+    OtherListGrid = MakeGrid(this, "OtherListGrid", OtherList);
+    ToOtherBut = Make<QPushButton>(this, "ToOtherBut", "->");
+    ToLivingBut = Make<QPushButton>(this, "ToLivingBut", "<-");
+    UndoBut = Make<QPushButton>(this, "UndoBut", "Undo");
+    UndoBut->setToolTip(QStringLiteral("Take back the last move (Ctrl+Z)"));
+    MoveCautionedBut = Make<QPushButton>(this, "MoveCautionedBut", "Move all who may be living");
+    Details = new TDetailsPanel(state_, this);
+    Details->setObjectName(QStringLiteral("Details"));
+    Warnings = new TWarningsPanel(this);
+    Warnings->setObjectName(QStringLiteral("Warnings"));
+
+    setTabOrder(SearchBox, LivingListGrid);
+    setTabOrder(LivingListGrid, OtherListGrid);
+    setTabOrder(OtherListGrid, ToOtherBut);
+    setTabOrder(ToOtherBut, ToLivingBut);
+    setTabOrder(ToLivingBut, UndoBut);
+    setTabOrder(UndoBut, MoveCautionedBut);
+    setTabOrder(MoveCautionedBut, Details);
+    setTabOrder(Details, Warnings->Toggle);
+    setTabOrder(Warnings->Toggle, Warnings->List);
+
+    connect(SearchBox, &QLineEdit::textChanged, this, &TFrame2::ApplySearch);
+    connect(LivingListGrid, &TRowGrid::RowPicked, this, &TFrame2::LivingListGridClick);
+    connect(OtherListGrid, &TRowGrid::RowPicked, this, &TFrame2::OtherListGridClick);
+    for (TRowGrid* grid : {LivingListGrid, OtherListGrid}) {
+        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, grid] {
+            if (grid == detailsGrid_) {
+                FollowInDetails(grid);
+            }
+        });
+    }
+    connect(ToOtherBut, &QPushButton::clicked, this, &TFrame2::ToOtherButClick);
+    connect(ToLivingBut, &QPushButton::clicked, this, &TFrame2::ToLivingButClick);
+    connect(UndoBut, &QPushButton::clicked, this, &TFrame2::UndoButClick);
+    connect(MoveCautionedBut, &QPushButton::clicked, this, &TFrame2::MoveCautionedButClick);
+    // In the search box Ctrl+Z takes back typing, as everywhere.
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo, &QShortcut::activated, this, &TFrame2::UndoButClick);
+}
+
+void TFrame2::LayOut() {
+    // The lists side by side with the arrows between them, "Undo" and "Move all who may be
+    // living" below; the details under them, sharing the height as the user drags the seam.
+    auto* lists = new QWidget;
+    auto* grid = new QGridLayout(lists);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Label2, 0, 2);
+    grid->addWidget(LivingListGrid, 1, 0);
+    auto* arrows = new QVBoxLayout;
+    arrows->addStretch(1);
+    arrows->addWidget(ToOtherBut);
+    arrows->addSpacing(ToOtherBut->sizeHint().height());
+    arrows->addWidget(ToLivingBut);
+    arrows->addStretch(1);
+    grid->addLayout(arrows, 1, 1);
+    grid->addWidget(OtherListGrid, 1, 2);
+    grid->addWidget(UndoBut, 2, 0, Qt::AlignLeft);
+    grid->addWidget(MoveCautionedBut, 2, 2, Qt::AlignRight);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(1, 1);
+    for (QPushButton* arrow : {ToOtherBut, ToLivingBut}) {
+        arrow->setFixedWidth(arrow->sizeHint().height() * 7 / 4);
+    }
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(lists);
+    splitter->addWidget(Details);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    Details->setMinimumHeight(Details->fontMetrics().lineSpacing() * 3);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(SearchBox);
+    page->addWidget(splitter, 1);
+    page->addWidget(Warnings);
+}
+
+void TFrame2::FillLists() {
+    TReviewRows rows = BuildReviewRows(state_);
+    moves_.clear();
+    {
+        const QSignalBlocker quiet(SearchBox);
+        SearchBox->clear();
+    }
+    LivingList->Assign(std::move(rows.Living));
+    OtherList->Assign(std::move(rows.Other));
+    for (TRowGrid* grid : {LivingListGrid, OtherListGrid}) {
+        grid->ClearSelection();
+        grid->SetActive(false);
+        grid->ResetSortIndicator();
+        grid->scrollToTop();
+    }
+    ToLivingBut->setEnabled(false);
+    ToOtherBut->setEnabled(false);
+    detailsGrid_ = nullptr;
+    Details->Clear();
+    Warnings->Show(state_.ReadWarnings(), state_.ReadWarningCount(), rows.Shared);
+    ShowCounts();
+}
+
 void TFrame2::ShowCounts() {
-    Label1->setText(QStringLiteral("Living Individuals (%1)").arg(LivingList->Count()));
-    Label2->setText(QStringLiteral("Other Individuals (%1)").arg(OtherList->Count()));
-    FitCaption(Label1);
-    FitCaption(Label2);
+    Label1->setText(Heading(QStringLiteral("Living Individuals"), *LivingList, false));
+    Label2->setText(Heading(QStringLiteral("Other Individuals"), *OtherList, true));
+    MoveCautionedBut->setEnabled(OtherList->CautionedCount() > 0);
+    UndoBut->setEnabled(!moves_.empty());
 }
 
 void TFrame2::ReleaseRows() {
+    moves_.clear();
+    detailsGrid_ = nullptr;
+    Details->Clear();
     LivingList->Clear();
     OtherList->Clear();
     for (TRowGrid* grid : {LivingListGrid, OtherListGrid}) {
@@ -104,6 +195,7 @@ void TFrame2::ReleaseRows() {
     }
     ToLivingBut->setEnabled(false);
     ToOtherBut->setEnabled(false);
+    Warnings->Clear();
     ShowCounts();
 }
 
@@ -112,6 +204,7 @@ void TFrame2::LivingListGridClick() {
     ToOtherBut->setEnabled(true);
     ToLivingBut->setEnabled(false);
     OtherListGrid->SetActive(false);
+    FollowInDetails(LivingListGrid);
 }
 
 void TFrame2::OtherListGridClick() {
@@ -119,47 +212,26 @@ void TFrame2::OtherListGridClick() {
     ToLivingBut->setEnabled(true);
     ToOtherBut->setEnabled(false);
     LivingListGrid->SetActive(false);
+    FollowInDetails(OtherListGrid);
 }
 
-bool TFrame2::MoveSelected(TRowGrid* fromGrid, TRowList* from, TRowList* to, QPushButton* button,
-                           TPersData*& moved) {
-    int row = fromGrid->SelectedRow();
-    if (row < 0 || row >= from->Count()) {
-        return false;
-    }
-    TRow taken = from->Take(row);
-    fromGrid->ClearSelection();
-    fromGrid->SetActive(false);
-    moved = taken.Record;
-    to->Add(std::move(taken));
-    button->setEnabled(false);
+void TFrame2::ApplySearch() {
+    const QString text = SearchBox->text().trimmed();
+    LivingList->SetFilter(text);
+    OtherList->SetFilter(text);
     ShowCounts();
-    update();
-    return true;
 }
 
-void TFrame2::ToOtherButClick() {
-    TPersData* record = nullptr;
-    if (!MoveSelected(LivingListGrid, LivingList, OtherList, ToOtherBut, record)) {
-        return;
+void TFrame2::FollowInDetails(TRowGrid* grid) {
+    detailsGrid_ = grid;
+    const bool living = grid == LivingListGrid;
+    const TRowList& list = living ? *LivingList : *OtherList;
+    const QModelIndex current = grid->currentIndex();
+    if (current.isValid() && current.row() < list.ShownCount()) {
+        Details->ShowRow(&list.Shown(current.row()), living);
+    } else {
+        Details->Clear();
     }
-    const std::string& identifier = state_.AllPersons.Key(static_cast<size_t>(record->ListIndex));
-    record->Reason = ReasonCode::Moved;
-    if (!state_.LivingPersons.RemoveFirst(identifier)) {
-        dialogs_.ShowMessage(LivingEntryNotFound(DisplayText(identifier)), MessageKind::Error,
-                             kButtonOk, kHelpLivingEntryNotFound);
-    }
-}
-
-void TFrame2::ToLivingButClick() {
-    TPersData* record = nullptr;
-    if (!MoveSelected(OtherListGrid, OtherList, LivingList, ToLivingBut, record)) {
-        return;
-    }
-    auto position = static_cast<size_t>(record->ListIndex);
-    record->Reason = ReasonCode::Moved;
-    state_.LivingPersons.Append(state_.AllPersons.Key(position),
-                                state_.AllPersons.Object(position));
 }
 
 }  // namespace kinshade

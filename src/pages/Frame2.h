@@ -1,20 +1,33 @@
 #pragma once
 
 #include <QWidget>
+#include <unordered_set>
+#include <vector>
+
+#include "pages/ReviewMoves.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace kinshade {
 
 class Dialogs;
+class TDetailsPanel;
 class TRowGrid;
 class TRowList;
 class TPersData;
+class TWarningsPanel;
 class TWizardState;
 
-// The review page: the individuals judged living on the left, all others on the right, and two
-// arrow buttons that move the selected individual across. Every move changes LivingPersons at once.
+// The review page: the individuals judged living on the left, all others on the right, a search
+// box above that filters both, the details of the chosen person below them and the warnings at
+// the foot. The arrow buttons move the selected individuals across; every move changes
+// LivingPersons at once and can be undone ("Undo", Ctrl+Z). The page lays itself out in whatever
+// room its parent gives it, kWidth by kHeight at least.
+//
+// Tab order inside the page: SearchBox, LivingListGrid, OtherListGrid, ToOtherBut, ToLivingBut,
+// UndoBut, MoveCautionedBut, Details, Warnings->Toggle, Warnings->List.
 class TFrame2 : public QWidget {
     Q_OBJECT
 public:
@@ -24,24 +37,41 @@ public:
     static constexpr int kWidth = 585;
     static constexpr int kHeight = 424;
 
-    // Rebuilds both lists from AllPersons and LivingPersons.
+    // Rebuilds both lists from AllPersons and LivingPersons, in the default order, with the search
+    // emptied, the moves forgotten and the warnings of the analysis shown.
     void FillLists();
-    // Writes the two headings with the row counts.
+    // Writes the two headings with the row counts: "Living Individuals (120)", while searching
+    // "Living Individuals (3 of 120)", and for the other list how many may be living,
+    // "Other Individuals (132, 9 may be living)".
     void ShowCounts();
-    // Empties both lists: the records they refer to are about to be released.
+    // Empties both lists and forgets the moves: the records they refer to are about to be
+    // released.
     void ReleaseRows();
+    // True after a move since the last FillLists, unless Undo took back every move since: the
+    // lists then differ from what the analysis found, and analysing again would lose that.
+    bool HasUnwrittenMoves() const { return !moves_.empty(); }
 
     void LivingListGridClick();
     void OtherListGridClick();
+    // The arrows: move the selected rows of one list into the other.
     void ToOtherButClick();
     void ToLivingButClick();
+    // Moves everyone in the other list who may be living into the living list, as one move.
+    void MoveCautionedButClick();
+    // Takes back the last move.
+    void UndoButClick();
 
+    QLineEdit* SearchBox;
     QLabel* Label1;
     TRowGrid* LivingListGrid;
     QLabel* Label2;
     TRowGrid* OtherListGrid;
     QPushButton* ToOtherBut;
     QPushButton* ToLivingBut;
+    QPushButton* UndoBut;
+    QPushButton* MoveCautionedBut;
+    TDetailsPanel* Details;
+    TWarningsPanel* Warnings;
 
     // The rows of the two grids.
     TRowList* LivingList;
@@ -49,13 +79,22 @@ public:
 
 private:
     void BuildControls();
-    // Takes the selected row of one list into the other and tells whose it was; false when no row
-    // is selected.
-    bool MoveSelected(TRowGrid* fromGrid, TRowList* from, TRowList* to, QPushButton* button,
-                      TPersData*& moved);
+    void LayOut();
+    void ApplySearch();
+    // Shows the current row of the grid in the details panel, which follows that grid from now.
+    void FollowInDetails(TRowGrid* grid);
+    // Moves the rows of the records out of one list; anchorRow is where the keyboard goes on in
+    // the list they left.
+    void MoveRecords(bool toLiving, const std::unordered_set<const TPersData*>& records,
+                     int anchorRow);
+    // After a move or its undoing: both grids passive, the arrows off, the rows selected where
+    // they are now and shown in the details.
+    void Settle(TRowGrid* landed, const std::unordered_set<const TPersData*>& records);
 
     TWizardState& state_;
     Dialogs& dialogs_;
+    std::vector<TMove> moves_;  // since FillLists, for Undo
+    TRowGrid* detailsGrid_ = nullptr;
 };
 
 }  // namespace kinshade

@@ -21,9 +21,9 @@ int CaptionWidth(const QWidget* control);
 // Widens a control just enough to show its caption in full; it never narrows one.
 void FitCaption(QWidget* control);
 
-// A captioned control with its object name, at its layout position, wide enough for its caption.
+// A captioned control with its object name, for a layout to place.
 template <class Control>
-Control* MakeControl(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+Control* MakeControl(QWidget* parent, const char* name, const char* caption) {
     auto* control = new Control(parent);
     control->setObjectName(QString::fromLatin1(name));
     if constexpr (std::is_same_v<Control, QGroupBox>) {
@@ -31,6 +31,13 @@ Control* MakeControl(QWidget* parent, const char* name, const char* caption, QRe
     } else {
         control->setText(QString::fromUtf8(caption));
     }
+    return control;
+}
+
+// A captioned control with its object name, at its layout position, wide enough for its caption.
+template <class Control>
+Control* MakeControl(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+    Control* control = MakeControl<Control>(parent, name, caption);
     Place(control, geometry);
     FitCaption(control);
     return control;

@@ -2,8 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
+#include <exception>
+#include <memory>
 
 #include "ui/DisplayText.h"
 
@@ -34,85 +40,145 @@ bool IsUserInput(QEvent::Type type) {
     }
 }
 
+// A progress dialog that stays until the pass has stopped: "Cancel" and Escape only ask for it.
+class CancellableProgress : public QProgressDialog {
+public:
+    explicit CancellableProgress(QWidget* owner)
+        : QProgressDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+        // Qt joins the two by name, so only a disconnect by name undoes it.
+        disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
+    }
+
+    void reject() override { emit canceled(); }
+};
+
 }  // namespace
 
 TBusyProgress::TBusyProgress(QWidget* owner, std::chrono::milliseconds showAfter)
-    : owner_(owner), showAfter_(showAfter) {}
+    : owner_(owner), showAfter_(showAfter) {
+    poll_.setInterval(kPollMilliseconds);
+    connect(&poll_, &QTimer::timeout, this, &TBusyProgress::Poll);
+}
 
 TBusyProgress::~TBusyProgress() {
     CloseDialog();
-    if (depth_ > 0) {
-        qApp->removeEventFilter(this);
-        QApplication::restoreOverrideCursor();
+}
+
+void TBusyProgress::Run(const QString& subject, const QString& step,
+                        const std::function<void()>& work) {
+    running_ = true;
+    cancel_ = false;
+    subject_ = subject;
+    firstStep_ = step;
+    {
+        std::lock_guard lock(mutex_);
+        steps_.clear();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    qApp->installEventFilter(this);
+    clock_.start();
+    poll_.start();
+
+    std::exception_ptr failure;
+    QEventLoop loop;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    // Queued to this thread: the loop below quits even when the pass ends before it starts.
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+
+    poll_.stop();
+    CloseDialog();
+    // Input that arrived while the pass ran is dropped, not replayed afterwards.
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+    running_ = false;
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+void TBusyProgress::RequestCancel() {
+    cancel_ = true;
+    if (dialog_ != nullptr) {
+        // Asked once; the dialog stays until the pass has stopped.
+        if (auto* button = dialog_->findChild<QPushButton*>()) {
+            button->setEnabled(false);
+        }
     }
 }
 
 void TBusyProgress::Begin(const std::string& what, uint64_t totalBytes) {
-    if (depth_++ == 0) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        qApp->installEventFilter(this);
-        clock_.start();
-    }
-    // The outermost Begin names the work as a whole (the file); a nested one the step under way.
-    const QString text = DisplayText(what);
-    if (depth_ == 1) {
-        subject_ = text;
-        label_ = text;
-    } else {
-        label_ = text + QLatin1Char('\n') + subject_;
-    }
-    totalBytes_ = totalBytes;
-    if (dialog_ != nullptr) {
-        dialog_->setLabelText(label_);
-        dialog_->setValue(0);
-    }
+    Step step{DisplayText(what), totalBytes, 0};
+    std::lock_guard lock(mutex_);
+    steps_.push_back(std::move(step));
 }
 
 void TBusyProgress::Advance(uint64_t bytesDone) {
-    if (depth_ == 0) {
-        return;
+    std::lock_guard lock(mutex_);
+    if (!steps_.empty()) {
+        steps_.back().bytesDone = bytesDone;
     }
+}
+
+void TBusyProgress::End() {
+    std::lock_guard lock(mutex_);
+    if (!steps_.empty()) {
+        steps_.pop_back();
+    }
+}
+
+TBusyProgress::Step TBusyProgress::CurrentStep() const {
+    std::lock_guard lock(mutex_);
+    return steps_.empty() ? Step{firstStep_, 0, 0} : steps_.back();
+}
+
+void TBusyProgress::Poll() {
     if (dialog_ == nullptr) {
+        // A short pass ends before the dialog would appear: it never flashes.
         if (clock_.elapsed() < showAfter_.count()) {
             return;
         }
         ShowDialog();
     }
-    int step =
-        totalBytes_ == 0
-            ? 0
-            : static_cast<int>(std::min<uint64_t>(bytesDone, totalBytes_) * kSteps / totalBytes_);
-    dialog_->setValue(step);
-    // Lets the dialog paint; input stays blocked by the filter.
-    QCoreApplication::processEvents();
-}
-
-void TBusyProgress::End() {
-    if (depth_ == 0) {
-        return;
+    const Step step = CurrentStep();
+    const QString label = step.name + QLatin1Char('\n') + subject_;
+    if (dialog_->labelText() != label) {
+        dialog_->setLabelText(label);
     }
-    if (depth_ == 1) {
-        CloseDialog();
-        // Input that arrived while the pass ran is dropped, not replayed afterwards.
-        QCoreApplication::processEvents();
-        qApp->removeEventFilter(this);
-        QApplication::restoreOverrideCursor();
-    }
-    --depth_;
+    const uint64_t done = std::min(step.bytesDone, step.totalBytes);
+    dialog_->setValue(step.totalBytes == 0 ? 0 : static_cast<int>(done * kSteps / step.totalBytes));
 }
 
 void TBusyProgress::ShowDialog() {
-    dialog_ =
-        new QProgressDialog(owner_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog_->setWindowTitle(QStringLiteral("Kinshade"));
-    dialog_->setWindowModality(Qt::ApplicationModal);
-    dialog_->setCancelButton(nullptr);
-    dialog_->setAutoClose(false);
-    dialog_->setAutoReset(false);
-    dialog_->setMinimumDuration(0);
-    dialog_->setRange(0, kSteps);
-    dialog_->setLabelText(label_);
-    dialog_->show();
+    auto* dialog = new CancellableProgress(owner_);
+    dialog->setObjectName(QStringLiteral("ProgressDialog"));
+    dialog->setWindowTitle(QStringLiteral("Kinshade"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setCancelButtonText(QStringLiteral("Cancel"));
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setMinimumDuration(0);
+    dialog->setRange(0, kSteps);
+    dialog->setMinimumWidth(dialog->fontMetrics().averageCharWidth() * 48);
+    connect(dialog, &QProgressDialog::canceled, this, &TBusyProgress::RequestCancel);
+    dialog_ = dialog;
+    // Still busy, but "Cancel" can be clicked.
+    QApplication::changeOverrideCursor(Qt::BusyCursor);
+    const Step step = CurrentStep();
+    dialog->setLabelText(step.name + QLatin1Char('\n') + subject_);
+    dialog->show();
+    if (cancel_) {
+        RequestCancel();
+    }
 }
 
 void TBusyProgress::CloseDialog() {
@@ -122,8 +188,24 @@ void TBusyProgress::CloseDialog() {
     }
 }
 
+bool TBusyProgress::InDialog(QObject* watched) const {
+    if (dialog_ == nullptr) {
+        return false;
+    }
+    if (auto* window = qobject_cast<QWindow*>(watched)) {
+        return window == dialog_->windowHandle();
+    }
+    // The dialog, its controls, and its Escape shortcut, which is an object of its own.
+    for (QObject* object = watched; object != nullptr; object = object->parent()) {
+        if (object == dialog_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TBusyProgress::eventFilter(QObject* watched, QEvent* event) {
-    if (IsUserInput(event->type())) {
+    if (IsUserInput(event->type()) && !InDialog(watched)) {
         return true;
     }
     if (event->type() == QEvent::Close && watched == dialog_) {

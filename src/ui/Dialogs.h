@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <optional>
 
 namespace kinshade {
@@ -25,6 +26,34 @@ struct FileOpenRequest {
     QString startFolder;
 };
 
+// What the file-save dialog is asked for: a new or existing file, proposed under fileName.
+struct FileSaveRequest {
+    QString title;
+    QString filter;
+    QString startFolder;
+    QString fileName;
+};
+
+// What "&Finish" is about to write, for the user to confirm before anything is written.
+struct WriteSummary {
+    QString file;                  // the chosen file's name
+    bool removes = false;          // the living are removed, else masked
+    size_t living = 0;             // individuals masked or removed
+    size_t published = 0;          // individuals published in full
+    bool dropsLivingOnly = false;  // records only the living refer to are left out
+    QString backup;                // the name the original is kept under
+};
+
+// Where the files are once a pass has written, and what it did, as the output pass counted it.
+struct WrittenReport {
+    QString output;         // the file to share, full path
+    QString original;       // the original, full path
+    QString folder;         // the folder of the file to share, as the file system names it
+    bool removed = false;   // the living were removed, else masked
+    size_t living = 0;      // records masked, or removed (families of the living only among them)
+    size_t livingOnly = 0;  // other records left out
+};
+
 // Every dialog the wizard shows goes through this interface, so that tests answer them without a
 // modal loop. Texts are shown as plain text, never as markup.
 class Dialogs {
@@ -37,6 +66,12 @@ public:
                                       int helpContext) = 0;
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) = 0;
+    // The path to write to, or nothing when the user cancelled.
+    virtual std::optional<QString> ChooseFileToSave(const FileSaveRequest& request) = 0;
+    // Shows what is about to be written, with "Write" and "Cancel"; true for "Write".
+    virtual bool ConfirmWrite(const WriteSummary& summary) = 0;
+    // Says where the written file and the original are, with "Open folder" and "OK".
+    virtual void ReportWritten(const WrittenReport& report) = 0;
     // The application's error report: a failure's message in a message box, with the help topic
     // F1 shows while it is open (0: none).
     virtual void ReportError(const QString& message, int helpContext) = 0;

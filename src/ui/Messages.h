@@ -25,4 +25,9 @@ inline QString LivingEntryNotFound(const QString& identifier) {
     return QStringLiteral("Living entry for ") + identifier + QStringLiteral(" not found");
 }
 
+// Asked before the window closes on the review page with moves that no file holds yet.
+inline QString CloseUnwrittenQuestion() {
+    return QStringLiteral("Close without writing the file?");
+}
+
 }  // namespace kinshade

@@ -1,9 +1,13 @@
 #include "ui/QtDialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 
 #include "ui/FileOpenDialog.h"
+#include "ui/WriteMessages.h"
 #include "ui/help/HelpContext.h"
 
 namespace kinshade {
@@ -71,7 +75,45 @@ void KeepHelpUsable(QMessageBox& box) {
     }
 }
 
+// A box of our own buttons, the first one the default.
+std::unique_ptr<QMessageBox> MakeBox(QMessageBox::Icon icon, MessageKind kind, const QString& text,
+                                     QWidget* owner, int helpContext) {
+    auto box =
+        std::make_unique<QMessageBox>(icon, TitleOf(kind), text, QMessageBox::NoButton, owner);
+    box->setTextFormat(Qt::PlainText);
+    KeepHelpUsable(*box);
+    SetHelpContext(box.get(), helpContext);
+    return box;
+}
+
+QPushButton* AddButton(QMessageBox& box, const char* name, const char* caption,
+                       QMessageBox::ButtonRole role) {
+    QPushButton* button = box.addButton(QString::fromUtf8(caption), role);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeSummaryBox(const WriteSummary& summary, QWidget* owner) {
+    auto box = MakeBox(QMessageBox::Question, MessageKind::Confirmation, WriteSummaryText(summary),
+                       owner, kHelpWriteSummary);
+    QPushButton* write = AddButton(*box, "WriteBut", "Write", QMessageBox::AcceptRole);
+    QPushButton* cancel = AddButton(*box, "CancelBut", "Cancel", QMessageBox::RejectRole);
+    box->setDefaultButton(write);
+    box->setEscapeButton(cancel);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> MakeWrittenBox(const WrittenReport& report, QWidget* owner) {
+    auto box = MakeBox(QMessageBox::Information, MessageKind::Information, WrittenText(report),
+                       owner, kHelpWritten);
+    AddButton(*box, "OpenFolderBut", "Open folder", QMessageBox::ActionRole);
+    QPushButton* ok = AddButton(*box, "OkBut", "OK", QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    return box;
+}
 
 MessageButton QtDialogs::ShowMessage(const QString& text, MessageKind kind, MessageButtons buttons,
                                      int helpContext) {
@@ -99,6 +141,33 @@ std::optional<QString> QtDialogs::ChooseFileToOpen(const FileOpenRequest& reques
         return std::nullopt;
     }
     return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtDialogs::ChooseFileToSave(const FileSaveRequest& request) {
+    QFileDialog dialog(owner_, request.title, request.startFolder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("ged"));
+    dialog.selectFile(request.fileName);
+    // The dialog itself asks before an existing file is chosen: the writer may then replace it.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().first();
+}
+
+bool QtDialogs::ConfirmWrite(const WriteSummary& summary) {
+    std::unique_ptr<QMessageBox> box = MakeSummaryBox(summary, owner_);
+    box->exec();
+    return box->clickedButton() == box->findChild<QPushButton*>(QStringLiteral("WriteBut"));
+}
+
+void QtDialogs::ReportWritten(const WrittenReport& report) {
+    std::unique_ptr<QMessageBox> box = MakeWrittenBox(report, owner_);
+    box->exec();
+    if (box->clickedButton() == box->findChild<QPushButton*>(QStringLiteral("OpenFolderBut"))) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(report.folder));
+    }
 }
 
 void QtDialogs::ReportError(const QString& message, int helpContext) {

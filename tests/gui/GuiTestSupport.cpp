@@ -1,8 +1,12 @@
 #include "GuiTestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <utility>
 
 #include "pages/Frame1.h"
@@ -31,6 +35,66 @@ std::optional<QString> FakeDialogs::ChooseFileToOpen(const FileOpenRequest& requ
         return std::nullopt;
     }
     return file;
+}
+
+std::optional<QString> FakeDialogs::ChooseFileToSave(const FileSaveRequest& request) {
+    saveRequests.push_back(request);
+    QString file = saveFiles.empty() ? QString() : saveFiles.front();
+    if (!saveFiles.empty()) {
+        saveFiles.pop_front();
+    }
+    if (file.isEmpty()) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+bool FakeDialogs::ConfirmWrite(const WriteSummary& summary) {
+    summaries.push_back(summary);
+    if (writeAnswers.empty()) {
+        return true;
+    }
+    bool answer = writeAnswers.front();
+    writeAnswers.pop_front();
+    return answer;
+}
+
+void HeldProgress::Advance(uint64_t bytesDone) {
+    shown_.Advance(bytesDone);
+    if (held_.exchange(true)) {
+        return;
+    }
+    // A test that never lets go fails on its own checks rather than hang.
+    QElapsedTimer clock;
+    clock.start();
+    while (!released_ && !shown_.CancelRequested() && clock.elapsed() < 20'000) {
+        QThread::msleep(5);
+    }
+}
+
+void PressCancelWhenShown(TBusyProgress& busy) {
+    auto* timer = new QTimer(&busy);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &busy] {
+        QProgressDialog* dialog = busy.Dialog();
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        auto* cancel = dialog->findChild<QPushButton*>();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        timer->deleteLater();
+        timer->stop();
+    });
+    timer->start(10);
+}
+
+std::string ManyIndividuals(int count) {
+    std::string text = "0 HEAD\n1 CHAR UTF-8\n";
+    for (int i = 1; i <= count; ++i) {
+        const std::string n = std::to_string(i);
+        text += "0 @I" + n + "@ INDI\n1 NAME Given" + n + " /Family" + std::to_string(i % 97) +
+                "/\n1 BIRT\n2 DATE " + std::to_string(1900 + i % 100) + "\n";
+    }
+    return text + "0 TRLR\n";
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "passes/Progress.h"
 #include "ui/Dialogs.h"
 
 namespace kinshade::test {
@@ -26,6 +28,9 @@ public:
     MessageButton ShowMessage(const QString& text, MessageKind kind, MessageButtons buttons,
                               int helpContext) override;
     std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) override;
+    std::optional<QString> ChooseFileToSave(const FileSaveRequest& request) override;
+    bool ConfirmWrite(const WriteSummary& summary) override;
+    void ReportWritten(const WrittenReport& report) override { written.push_back(report); }
     void ReportError(const QString& message, int helpContext) override {
         errors.push_back(message);
         errorHelp.push_back(helpContext);
@@ -35,9 +40,17 @@ public:
     // cancelled. An empty file name cancels the file dialog.
     std::deque<MessageButton> answers;
     std::deque<QString> files;
+    // The file-save dialog's answers, as files is the file-open dialog's.
+    std::deque<QString> saveFiles;
+    // The summary before writing: true for "Write". With none left it is "Write", as a user who
+    // has read it goes on.
+    std::deque<bool> writeAnswers;
 
     std::vector<Message> messages;
     std::vector<FileOpenRequest> requests;
+    std::vector<FileSaveRequest> saveRequests;
+    std::vector<WriteSummary> summaries;
+    std::vector<WrittenReport> written;
     QStringList errors;
     std::vector<int> errorHelp;  // the help context of each error
 };
@@ -82,6 +95,37 @@ private:
     QByteArray savedDataHome_;
     std::unique_ptr<TMainForm> form_;
 };
+
+// Passes on a pass's reports to the wizard's progress and holds the pass at its first report, on
+// its own thread, until "Cancel" has been pressed or Release is called: the progress dialog is
+// then sure to appear while the pass runs.
+class HeldProgress : public ProgressObserver {
+public:
+    explicit HeldProgress(ProgressObserver& shown) : shown_(shown) {}
+
+    void Begin(const std::string& what, uint64_t totalBytes) override {
+        shown_.Begin(what, totalBytes);
+    }
+    void Advance(uint64_t bytesDone) override;
+    void End() override { shown_.End(); }
+    bool CancelRequested() override { return shown_.CancelRequested(); }
+
+    void Release() { released_ = true; }
+    // The pass has reached its first report.
+    bool Held() const { return held_; }
+
+private:
+    ProgressObserver& shown_;
+    std::atomic<bool> held_{false};
+    std::atomic<bool> released_{false};
+};
+
+// Presses "Cancel" on the wizard's progress dialog as soon as it shows.
+void PressCancelWhenShown(TBusyProgress& busy);
+
+// A file of count individuals, born from 1900 on, four lines each: large enough that a pass
+// reports its progress (every 16384 lines) a few times.
+std::string ManyIndividuals(int count);
 
 // A small family: John Smith, born 1920, living; Ann Brown, 1850 to 1920; mary adams, born 1800.
 // I1 and I2 are the spouses of F1.

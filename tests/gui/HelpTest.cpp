@@ -1,15 +1,21 @@
 // Help: F1 finds the topic of the focused control by going up its parents, "&Help" shows the
-// contents, every page is bundled and its links lead somewhere, and closing the window closes help.
+// contents, every page is bundled and its links lead somewhere, the help window opens beside the
+// main window, and closing the window closes help.
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "GuiTestSupport.h"
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
 #include "pages/RowGrid.h"
+#include "ui/QtDialogs.h"
 #include "ui/help/HelpContext.h"
+#include "ui/help/HelpPlacement.h"
 #include "ui/help/HelpSystem.h"
 
 using namespace kinshade;
@@ -21,8 +27,13 @@ private slots:
     void f1ShowsTheTopicOfTheFocusedControl_data();
     void f1ShowsTheTopicOfTheFocusedControl();
     void f1InAMessageShowsItsTopic();
+    void f1InEachRealMessageBox_data();
+    void f1InEachRealMessageBox();
     void theHelpButtonShowsTheContents();
     void everyTopicIsARealPage();
+    void theHelpWindowGoesBesideTheMainWindow_data();
+    void theHelpWindowGoesBesideTheMainWindow();
+    void theHelpWindowOpensBesideTheWizard();
     void closingTheWindowClosesHelp();
 };
 
@@ -74,6 +85,47 @@ void HelpTest::f1InAMessageShowsItsTopic() {
     QCOMPARE(help.Window()->CurrentPage(), QUrl("qrc:/help/old-backup.html"));
 }
 
+void HelpTest::f1InEachRealMessageBox_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("the rename warning") << "rename"
+                                        << "rename-warning.html";
+    QTest::newRow("the summary before writing") << "summary"
+                                                << "write-summary.html";
+    QTest::newRow("the report after writing") << "written"
+                                              << "written.html";
+    QTest::newRow("an error with a topic") << "error"
+                                           << "input-locked.html";
+}
+
+void HelpTest::f1InEachRealMessageBox() {
+    QFETCH(QString, message);
+    QFETCH(QString, page);
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QtDialogs dialogs(&form);
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        auto answer = qScopeGuard([box] { box->done(0); });
+        QWidget* focused = box->focusWidget() != nullptr ? box->focusWidget() : box;
+        QTest::keyClick(focused, Qt::Key_F1);
+        QVERIFY(form.Help().Window() != nullptr);
+        QCOMPARE(form.Help().Window()->CurrentPage(), QUrl("qrc:/help/" + page));
+    });
+    if (message == "rename") {
+        dialogs.ShowMessage("Unable to rename family.ged to family.gbk", MessageKind::Warning,
+                            kButtonOk, kHelpRenameWarning);
+    } else if (message == "summary") {
+        dialogs.ConfirmWrite({"family.ged", false, 1, 2, false, "family.gbk"});
+    } else if (message == "written") {
+        dialogs.ReportWritten({"/data/family.ged", "/data/family.gbk", "/data", false, 1, 0});
+    } else {
+        dialogs.ReportError("family.ged is being pruned by another run", kHelpInputLocked);
+    }
+}
+
 void HelpTest::theHelpButtonShowsTheContents() {
     Wizard wizard;
     TMainForm& form = wizard.Open();
@@ -88,9 +140,10 @@ void HelpTest::theHelpButtonShowsTheContents() {
 
 void HelpTest::everyTopicIsARealPage() {
     THelpSystem help;
-    for (int context : {kHelpMainWindow, kHelpOptionsPage, kHelpReviewPage,
-                        kHelpLivingEntryNotFound, kHelpOldBackup, kHelpNoTrash, kHelpRenameWarning,
-                        kHelpFolderFlush, kHelpInputLocked, kHelpInputChanged, kHelpNone}) {
+    for (int context :
+         {kHelpMainWindow, kHelpOptionsPage, kHelpReviewPage, kHelpLivingEntryNotFound,
+          kHelpOldBackup, kHelpNoTrash, kHelpRenameWarning, kHelpFolderFlush, kHelpInputLocked,
+          kHelpInputChanged, kHelpWriteSummary, kHelpWritten, kHelpCloseUnwritten, kHelpNone}) {
         // Each number has a page of its own; only none falls back to the contents.
         QCOMPARE(THelpSystem::TopicPage(context) == THelpSystem::ContentsPage(),
                  context == kHelpNone);
@@ -112,6 +165,45 @@ void HelpTest::everyTopicIsARealPage() {
         }
     }
     QCOMPARE(THelpSystem::TopicPage(999), THelpSystem::ContentsPage());
+}
+
+void HelpTest::theHelpWindowGoesBesideTheMainWindow_data() {
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("expected");
+    // A screen of 1920 by 1080 and a help window of 680 by 600 wanted, 360 at the narrowest.
+    QTest::newRow("room on the right") << QRect(100, 100, 623, 503) << QRect(723, 100, 680, 600);
+    QTest::newRow("room on the left only")
+        << QRect(1200, 100, 623, 503) << QRect(520, 100, 680, 600);
+    QTest::newRow("kept on the screen below")
+        << QRect(100, 900, 623, 503) << QRect(723, 480, 680, 600);
+    QTest::newRow("no room: the wider side, at the screen's edge")
+        << QRect(650, 100, 623, 503) << QRect(0, 100, 650, 600);
+    QTest::newRow("hardly any room: never too narrow to read")
+        << QRect(100, 100, 1700, 800) << QRect(1560, 100, 360, 600);
+}
+
+void HelpTest::theHelpWindowGoesBesideTheMainWindow() {
+    QFETCH(QRect, main);
+    QFETCH(QRect, expected);
+    QCOMPARE(BesideRect(main, QSize(680, 600), QRect(0, 0, 1920, 1080), 360), expected);
+}
+
+void HelpTest::theHelpWindowOpensBesideTheWizard() {
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.HelpBut, Qt::LeftButton);
+    THelpWindow* help = form.Help().Window();
+    // Its frame taken to be as wide as the main window's.
+    const QSize frame = form.frameGeometry().size() - form.size();
+    const QRect expected = BesideRect(form.frameGeometry(), QSize(680, 600) + frame,
+                                      form.screen()->availableGeometry(), 360);
+    QCOMPARE(help->frameGeometry(), expected);
+    // Once open it stays where it is: another topic does not move it back.
+    help->move(help->pos() + QPoint(5, 5));
+    const QPoint moved = help->pos();
+    QTest::keyClick(form.Frame1_1->BrowseBut, Qt::Key_F1);
+    QCOMPARE(help->pos(), moved);
 }
 
 void HelpTest::closingTheWindowClosesHelp() {

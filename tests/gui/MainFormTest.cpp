@@ -1,10 +1,12 @@
 // The window: start-up, the states and captions of the wizard, the buttons, Enter, close.
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 
@@ -51,6 +53,7 @@ void ExpectShown(TMainForm& form, const Shown& expected) {
     QCOMPARE(shown.fileLabel, expected.fileLabel);
     QCOMPARE(form.Frame1_1->isVisible(), expected.page == 0);
     QCOMPARE(form.Frame2_1->isVisible(), expected.page == 1);
+    QCOMPARE(form.SaveAsBut->isVisible(), expected.page == 1);
 }
 
 QString Caption(const std::string& path) {
@@ -66,6 +69,28 @@ bool Exists(const std::string& path) {
     return QFileInfo::exists(QFile::decodeName(path.c_str()));
 }
 
+QString Text(const std::string& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+// The files in the wizard's folder (its settings, home and trash lie in folders of their own).
+QStringList FilesBeside(const Wizard& wizard) {
+    return QDir(Text(wizard.Path(""))).entryList(QDir::Files, QDir::Name);
+}
+
+// Moves John Smith, the one living person of SmallFamily, out of the living list, and back.
+void MoveJohnOut(TFrame2& review) {
+    review.LivingListGrid->setCurrentIndex(review.LivingList->index(0));
+    review.LivingListGridClick();
+    review.ToOtherButClick();
+}
+
+void MoveJohnBack(TFrame2& review) {
+    review.OtherListGrid->setCurrentIndex(review.OtherList->index(2));  // adams, Brown, Smith
+    review.OtherListGridClick();
+    review.ToLivingButClick();
+}
+
 }  // namespace
 
 class MainFormTest : public QObject {
@@ -73,6 +98,10 @@ class MainFormTest : public QObject {
 private slots:
     void firstStartOpensOnTheOptionsPage();
     void theLayoutHasItsSizesAndTabOrder();
+    void thePagesGrowWithTheWindow();
+    void theWindowSizeIsRemembered_data();
+    void theWindowSizeIsRemembered();
+    void theWindowOpensCentredOnItsScreen();
     void captionsFitTheirControls();
     void walkingThroughTheStates();
     void enterPressesTheDefaultButtonOnlyWhenItIsEnabled();
@@ -82,6 +111,13 @@ private slots:
     void anAnalysisErrorIsReportedAndTheWindowStaysReady_data();
     void anAnalysisErrorIsReportedAndTheWindowStaysReady();
     void anOutputErrorIsReportedAndTheWindowStaysReviewing();
+    void cancellingTheAnalysisGoesBackToTheOptions();
+    void cancellingTheOutputLeavesTheInputUntouched_data();
+    void cancellingTheOutputLeavesTheInputUntouched();
+    void theSummaryShowsWhatTheOutputPassCounts_data();
+    void theSummaryShowsWhatTheOutputPassCounts();
+    void enterOnTheReviewPageNeverWritesWithoutTheSummary();
+    void saveAsWritesElsewhereAndKeepsReviewing();
     void theFileIsHeldFromNextToTheEndOfFinish();
     void nextWhileAnotherRunHoldsTheFile();
     void aFileChangedAfterNextIsNotWritten();
@@ -89,6 +125,8 @@ private slots:
     void aFolderThatCannotBeFlushedIsWarnedAbout();
     void closingSavesTheOptionsInOrder();
     void closingOnTheReviewPageWritesNoFile();
+    void closingWithUnwrittenMovesAsksFirst_data();
+    void closingWithUnwrittenMovesAsksFirst();
     void closingWithUnwritableSettingsStillCloses();
     void wholeRunRemovingTheLiving();
     void wholeRunMaskingTheLiving();
@@ -117,53 +155,144 @@ void MainFormTest::firstStartOpensOnTheOptionsPage() {
 void MainFormTest::theLayoutHasItsSizesAndTabOrder() {
     Wizard wizard;
     TMainForm& form = wizard.Open();
+    // The window opens at its first fixed size, which is now its smallest, and may grow.
     QCOMPARE(form.size(), QSize(623, 503));
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(form.HelpBut->geometry(), QRect(104, 456, 75, 25));
-    QCOMPARE(form.RightBut->geometry(), QRect(416, 456, 75, 25));
-    QCOMPARE(form.MidBut->geometry(), QRect(272, 456, 75, 25));
-    QCOMPARE(form.Frame2_1->geometry(), QRect(19, 25, 585, 424));
-    QCOMPARE(form.Frame1_1->geometry(), QRect(0, 0, 585, 424));
+    QCOMPARE(form.minimumSize(), QSize(623, 503));
+    QVERIFY(form.maximumWidth() > 623 && form.maximumHeight() > 503);
+    QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(form.Frame1_1->geometry(), QRect(19, 25, 585, 424));
+    // One row of buttons below the page, in reading order.
+    int left = 0;
+    for (QPushButton* button : {form.HelpBut, form.MidBut, form.RightBut}) {
+        QCOMPARE(button->geometry().top(), 456);
+        QCOMPARE(button->height(), 25);
+        QVERIFY(button->width() >= 75);
+        QVERIFY(button->x() > left);
+        left = button->geometry().right();
+    }
     QVERIFY(form.RightBut->isDefault());
+    form.State.PageIndex = 1;
+    form.ShowPage();
+    QCOMPARE(form.Frame2_1->geometry(), QRect(19, 25, 585, 424));
+    QCOMPARE(form.SaveAsBut->geometry().top(), 456);
+    QVERIFY(form.SaveAsBut->x() > form.RightBut->geometry().right());
 
+    // Tab goes in reading order: the options page from "Browse", down the left column and the
+    // right one, then the review page (its own order), then the buttons, and round again.
     TFrame1& options = *form.Frame1_1;
-    TFrame2& review = *form.Frame2_1;
-    const std::vector<QWidget*> expected = {
-        static_cast<QWidget*>(form.HelpBut),
-        form.RightBut,
-        review.LivingListGrid,
-        review.OtherListGrid,
-        review.ToOtherBut,
-        review.ToLivingBut,
-        form.MidBut,
-        options.BrowseBut,
-        options.NameAsIsBut,
-        options.NameInitialsBut,
-        options.NameLivingBut,
-        options.KeepRecChk,
-        options.DropLivingOnlyChk,
-        options.StartDateBox,
-        options.FamilyDateBox,
-        options.NoDateLivesChk,
-        options.CautiousChk,
-        options.UseNoteFlagChk,
-        options.UseInWebChk,
-    };
-    // Walk the focus chain from "&Help" and keep the controls that Tab stops at.
-    std::vector<QWidget*> chain;
-    for (QWidget* w = form.HelpBut; chain.size() < expected.size(); w = w->nextInFocusChain()) {
+    const QList<QWidget*> expected = {static_cast<QWidget*>(options.BrowseBut),
+                                      options.StartDateBox,
+                                      options.FamilyDateBox,
+                                      options.NoDateLivesChk,
+                                      options.CautiousChk,
+                                      options.UseNoteFlagChk,
+                                      options.UseInWebChk,
+                                      options.KeepRecChk,
+                                      options.NameAsIsBut,
+                                      options.NameInitialsBut,
+                                      options.NameLivingBut,
+                                      options.DropLivingOnlyChk,
+                                      form.HelpBut,
+                                      form.MidBut,
+                                      form.RightBut,
+                                      form.SaveAsBut};
+    QList<QWidget*> chain;
+    QWidget* w = options.BrowseBut;
+    for (int steps = 0; steps < 1000; ++steps, w = w->nextInFocusChain()) {
+        if (steps > 0 && w == options.BrowseBut) {
+            break;
+        }
         QWidget* control = w;
         if (auto* box = qobject_cast<QSpinBox*>(w->parentWidget())) {
             control = box;  // the year box's editor stands for the box
         }
-        if ((w->focusPolicy() & Qt::TabFocus) &&
-            std::find(chain.begin(), chain.end(), control) == chain.end()) {
-            chain.push_back(control);
+        if ((w->focusPolicy() & Qt::TabFocus) && !chain.contains(control)) {
+            chain << control;
         }
-        QVERIFY(w->nextInFocusChain() != form.HelpBut || chain.size() == expected.size());
     }
-    QCOMPARE(chain, expected);
+    QCOMPARE(w, static_cast<QWidget*>(options.BrowseBut));
+    QList<QWidget*> ours;
+    QList<int> reviewAt;
+    for (QWidget* control : chain) {
+        if (form.Frame2_1->isAncestorOf(control)) {
+            reviewAt << ours.size();
+        } else {
+            ours << control;
+        }
+    }
+    QCOMPARE(ours, expected);
+    QVERIFY(!reviewAt.isEmpty());
+    for (int at : reviewAt) {
+        QCOMPARE(at, static_cast<int>(expected.indexOf(form.HelpBut)));
+    }
+}
+
+void MainFormTest::thePagesGrowWithTheWindow() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    const int fileWidth = form.Frame1_1->FilenameBox->width();
+    wizard.Right();
+    form.resize(900, 700);
+    // The review page's place takes all that the window gains; the buttons stay at the bottom.
+    QTRY_COMPARE(form.Frame2_1->size(), QSize(585 + 277, 424 + 197));
+    QCOMPARE(form.RightBut->geometry().bottom(), 700 - 22 - 1);
+    wizard.Middle();
+    QCOMPARE(form.Frame1_1->size(), QSize(585 + 277, 424 + 197));
+    QVERIFY(form.Frame1_1->FilenameBox->width() > fileWidth);
+    // "Browse" stays level with the file name.
+    QCOMPARE(form.Frame1_1->BrowseBut->geometry().center().y(),
+             form.Frame1_1->FilenameBox->geometry().center().y());
+    // Never smaller than at first.
+    form.resize(300, 200);
+    QTRY_COMPARE(form.size(), QSize(623, 503));
+    QCOMPARE(form.Frame1_1->size(), QSize(585, 424));
+}
+
+void MainFormTest::theWindowSizeIsRemembered_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QSize>("opens");
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QTest::newRow("none yet") << "" << QSize(623, 503);
+    QTest::newRow("as stored") << "Width=700\nHeight=560\n" << QSize(700, 560);
+    QTest::newRow("never below the smallest") << "Width=100\nHeight=900\n"
+                                              << QSize(623, std::min(900, screen.height()));
+    QTest::newRow("never beyond the screen") << "Width=20000\nHeight=20000\n"
+                                             << screen.expandedTo(QSize(623, 503));
+    QTest::newRow("no numbers") << "Width=wide\nHeight=\n" << QSize(623, 503);
+}
+
+void MainFormTest::theWindowSizeIsRemembered() {
+    QFETCH(QString, stored);
+    QFETCH(QSize, opens);
+    Wizard wizard;
+    wizard.WriteSettings("[Window]\n" + stored.toStdString());
+    TMainForm& form = wizard.Open();
+    QCOMPARE(form.size(), opens);
+    // The size at close is the one the next start opens with.
+    form.resize(640, 520);
+    QTRY_COMPARE(form.size(), QSize(640, 520));
+    wizard.Close();
+    const std::string settings = wizard.SettingsText();
+    QVERIFY2(settings.find("[Window]") != std::string::npos &&
+                 settings.find("Width=640") != std::string::npos &&
+                 settings.find("Height=520") != std::string::npos,
+             settings.c_str());
+    QCOMPARE(wizard.Open().size(), QSize(640, 520));
+}
+
+void MainFormTest::theWindowOpensCentredOnItsScreen() {
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    QVERIFY(screen != nullptr);
+    QCOMPARE(form.screen(), screen);
+    // The frame is not known before the window shows: the window is centred give or take it.
+    const QPoint off = form.frameGeometry().center() - screen->availableGeometry().center();
+    const QSize frame = form.frameGeometry().size() - form.size() + QSize(1, 1);
+    QVERIFY2(std::abs(off.x()) <= frame.width() && std::abs(off.y()) <= frame.height(),
+             qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
 }
 
 void MainFormTest::captionsFitTheirControls() {
@@ -328,9 +457,7 @@ void MainFormTest::anAnalysisErrorIsReportedAndTheWindowStaysReady() {
     if (removed) {
         QFile::remove(QString::fromStdString(path));
     } else {
-        WriteFile(path, std::string("\xFF\xFE"
-                                    "0\0 \0H\0E\0",
-                                    10));  // UTF-16
+        WriteFile(path, std::string("PK\x03\x04 an archive, not a family tree"));
     }
     wizard.Right();
     QCOMPARE(wizard.dialogs.errors.size(), 1);
@@ -369,6 +496,176 @@ void MainFormTest::anOutputErrorIsReportedAndTheWindowStaysReviewing() {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     // The user may try again: the file stays held.
     QVERIFY(HeldForAnotherRun(path));
+}
+
+void MainFormTest::cancellingTheAnalysisGoesBackToTheOptions() {
+    Wizard wizard;
+    std::string path = wizard.Write("many.ged", ManyIndividuals(20000));
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    HeldProgress held(form.BusyIndicator());
+    form.State.Progress = &held;
+    PressCancelWhenShown(form.BusyIndicator());
+    wizard.Right();
+    QVERIFY(held.Held());
+    // As before "&Next": the options page, the file free for another run, nothing to report.
+    ExpectShown(form, {0, Caption(path), "&Quit", "&Next", true, "many.ged"});
+    QVERIFY(!HeldForAnotherRun(path));
+    QVERIFY(wizard.dialogs.errors.isEmpty());
+    QVERIFY(wizard.dialogs.messages.empty());
+    QVERIFY(form.BusyIndicator().Dialog() == nullptr);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(!form.HasUnwrittenMoves());
+
+    // Not cancelled, it reaches the review page.
+    form.State.Progress = &form.BusyIndicator();
+    wizard.Right();
+    QCOMPARE(form.State.PageIndex, 1);
+    QCOMPARE(form.Frame2_1->LivingList->Count() + form.Frame2_1->OtherList->Count(), 20000);
+}
+
+void MainFormTest::cancellingTheOutputLeavesTheInputUntouched_data() {
+    QTest::addColumn<bool>("saveAs");
+    QTest::newRow("Finish") << false;
+    QTest::newRow("Save as") << true;
+}
+
+void MainFormTest::cancellingTheOutputLeavesTheInputUntouched() {
+    QFETCH(bool, saveAs);
+    Wizard wizard;
+    const std::string original = ManyIndividuals(20000);
+    std::string path = wizard.Write("many.ged", original);
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    wizard.Right();
+    const QStringList files = FilesBeside(wizard);
+    HeldProgress held(form.BusyIndicator());
+    form.State.Progress = &held;
+    PressCancelWhenShown(form.BusyIndicator());
+    if (saveAs) {
+        wizard.dialogs.saveFiles.push_back(Text(wizard.Path("shared.ged")));
+        QTest::mouseClick(form.SaveAsBut, Qt::LeftButton);
+    } else {
+        wizard.Right();
+    }
+    QVERIFY(held.Held());
+    // Stopped in the middle of writing: no temporary file, no backup, no output; the input as it
+    // was, still held, and the review page as it was.
+    QCOMPARE(FilesBeside(wizard), files);
+    QCOMPARE(ReadFile(path), original);
+    QVERIFY(HeldForAnotherRun(path));
+    ExpectShown(form, {1, Caption(path), "&Back", "&Finish", true, "many.ged"});
+    QVERIFY(wizard.dialogs.errors.isEmpty());
+    QVERIFY(wizard.dialogs.written.empty());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void MainFormTest::theSummaryShowsWhatTheOutputPassCounts_data() {
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<bool>("moveJohnOut");
+    QTest::addColumn<size_t>("living");
+    QTest::addColumn<size_t>("published");
+    QTest::newRow("masking") << false << false << size_t{1} << size_t{2};
+    QTest::newRow("removing") << true << false << size_t{1} << size_t{2};
+    QTest::newRow("masking, John moved out") << false << true << size_t{0} << size_t{3};
+    QTest::newRow("removing, John moved out") << true << true << size_t{0} << size_t{3};
+}
+
+void MainFormTest::theSummaryShowsWhatTheOutputPassCounts() {
+    QFETCH(bool, remove);
+    QFETCH(bool, moveJohnOut);
+    QFETCH(size_t, living);
+    QFETCH(size_t, published);
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    if (remove) {
+        QTest::mouseClick(form.Frame1_1->KeepRecChk, Qt::LeftButton);
+    }
+    wizard.Right();
+    if (moveJohnOut) {
+        MoveJohnOut(*form.Frame2_1);
+    }
+    wizard.Right();
+    QCOMPARE(wizard.dialogs.summaries.size(), size_t{1});
+    const WriteSummary& summary = wizard.dialogs.summaries.front();
+    QCOMPARE(summary.file, QStringLiteral("family.ged"));
+    QCOMPARE(summary.removes, remove);
+    QCOMPARE(summary.living, living);
+    QCOMPARE(summary.published, published);
+    QCOMPARE(summary.backup, QStringLiteral("family.gbk"));
+    // What the output pass then counted, and where the files went.
+    QCOMPARE(wizard.dialogs.written.size(), size_t{1});
+    const WrittenReport& report = wizard.dialogs.written.front();
+    QCOMPARE(report.removed, summary.removes);
+    QCOMPARE(report.living, summary.living);
+    QCOMPARE(report.output, Text(path));
+    QCOMPARE(report.original, Text(wizard.Path("family.gbk")));
+    QCOMPARE(QDir(report.folder), QDir(Text(wizard.Path(""))));
+    QCOMPARE(ReadFile(wizard.Path("family.gbk")), SmallFamily());
+}
+
+void MainFormTest::enterOnTheReviewPageNeverWritesWithoutTheSummary() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    wizard.Right();
+    // Enter, then "Cancel" on the summary: back on the review page, nothing written.
+    wizard.dialogs.writeAnswers = {false};
+    form.Frame2_1->LivingListGrid->setFocus();
+    QTest::keyClick(form.Frame2_1->LivingListGrid, Qt::Key_Return);
+    QCOMPARE(wizard.dialogs.summaries.size(), size_t{1});
+    ExpectShown(form, {1, Caption(path), "&Back", "&Finish", true, "family.ged"});
+    QCOMPARE(ReadFile(path), SmallFamily());
+    QVERIFY(!Exists(wizard.Path("family.gbk")));
+    QVERIFY(HeldForAnotherRun(path));
+    QVERIFY(wizard.dialogs.written.empty());
+    // Enter again, and "Write".
+    QTest::keyClick(form.Frame2_1->LivingListGrid, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(wizard.dialogs.summaries.size(), size_t{2});
+    QCOMPARE(form.State.PageIndex, 0);
+    QCOMPARE(ReadFile(wizard.Path("family.gbk")), SmallFamily());
+    QCOMPARE(wizard.dialogs.written.size(), size_t{1});
+}
+
+void MainFormTest::saveAsWritesElsewhereAndKeepsReviewing() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    wizard.Right();
+    const std::string shared = wizard.Path("shared.ged");
+    wizard.dialogs.saveFiles = {Text(shared), QString(), Text(path)};
+    QTest::mouseClick(form.SaveAsBut, Qt::LeftButton);
+
+    QCOMPARE(wizard.dialogs.saveRequests.size(), size_t{1});
+    const FileSaveRequest& request = wizard.dialogs.saveRequests.front();
+    QCOMPARE(request.title, QStringLiteral("Save Shared Copy As"));
+    QCOMPARE(request.filter, QStringLiteral("GEDCOM files (*.ged)"));
+    QCOMPARE(QDir(request.startFolder), QDir(Text(wizard.Path(""))));
+    QCOMPARE(request.fileName, QStringLiteral("family-shared.ged"));
+    // No summary: the file dialog was the question. The input and its folder stay as they were.
+    QVERIFY(wizard.dialogs.summaries.empty());
+    QCOMPARE(ReadFile(path), SmallFamily());
+    QCOMPARE(FilesBeside(wizard), (QStringList{"family.ged", "shared.ged"}));
+    QVERIFY(ReadFile(shared).find("2 PLAC London") == std::string::npos);
+    QCOMPARE(wizard.dialogs.written.size(), size_t{1});
+    QCOMPARE(wizard.dialogs.written.front().output, Text(shared));
+    QCOMPARE(wizard.dialogs.written.front().original, Text(path));
+    ExpectShown(form, {1, Caption(path), "&Back", "&Finish", true, "family.ged"});
+    QVERIFY(HeldForAnotherRun(path));
+
+    // A cancelled dialog writes nothing; the input itself is refused.
+    QTest::mouseClick(form.SaveAsBut, Qt::LeftButton);
+    QCOMPARE(wizard.dialogs.written.size(), size_t{1});
+    QTest::mouseClick(form.SaveAsBut, Qt::LeftButton);
+    QCOMPARE(wizard.dialogs.errors.size(), 1);
+    QVERIFY2(wizard.dialogs.errors.front().contains(QStringLiteral("must not be the input")),
+             qPrintable(wizard.dialogs.errors.front()));
+    QCOMPARE(ReadFile(path), SmallFamily());
+    QCOMPARE(form.State.PageIndex, 1);
 }
 
 void MainFormTest::theFileIsHeldFromNextToTheEndOfFinish() {
@@ -542,6 +839,57 @@ void MainFormTest::closingOnTheReviewPageWritesNoFile() {
     QVERIFY(!QFile::exists(QString::fromStdString(wizard.Path("family.gbk"))));
     QVERIFY(!QFile::exists(QString::fromStdString(wizard.Path("family.tmp"))));
     QVERIFY(wizard.SettingsText().find("KeepLive=1") != std::string::npos);
+}
+
+void MainFormTest::closingWithUnwrittenMovesAsksFirst_data() {
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("no move") << "" << false;
+    QTest::newRow("a move") << "out" << true;
+    QTest::newRow("a move and back") << "out back" << false;
+    QTest::newRow("a move, saved elsewhere") << "out save" << false;
+    QTest::newRow("saved elsewhere, then a move") << "save out" << true;
+}
+
+void MainFormTest::closingWithUnwrittenMovesAsksFirst() {
+    QFETCH(QString, moves);
+    QFETCH(bool, asks);
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    wizard.Right();
+    for (const QString& move : moves.split(' ', Qt::SkipEmptyParts)) {
+        if (move == "out") {
+            MoveJohnOut(*form.Frame2_1);
+        } else if (move == "back") {
+            MoveJohnBack(*form.Frame2_1);
+        } else {
+            wizard.dialogs.saveFiles.push_back(Text(wizard.Path("shared.ged")));
+            QTest::mouseClick(form.SaveAsBut, Qt::LeftButton);
+        }
+    }
+    QCOMPARE(form.HasUnwrittenMoves(), asks);
+    wizard.dialogs.answers = {kButtonNo, kButtonYes};
+    form.close();
+    if (asks) {
+        // "No" keeps the window and the moves; "Yes" closes.
+        QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
+        const FakeDialogs::Message& question = wizard.dialogs.messages.front();
+        QCOMPARE(question.text, QStringLiteral("Close without writing the file?"));
+        QCOMPARE(question.kind, MessageKind::Confirmation);
+        QCOMPARE(question.buttons, MessageButtons{kButtonYes | kButtonNo});
+        QCOMPARE(question.helpContext, kHelpCloseUnwritten);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.State.LivingPersons.Count(), size_t{0});
+        form.close();
+        QCOMPARE(wizard.dialogs.messages.size(), size_t{2});
+    } else {
+        QVERIFY(wizard.dialogs.messages.empty());
+    }
+    QVERIFY(!form.isVisible());
+    QCOMPARE(ReadFile(path), SmallFamily());
+    QVERIFY(!Exists(wizard.Path("family.gbk")));
 }
 
 namespace {

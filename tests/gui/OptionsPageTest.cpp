@@ -58,7 +58,10 @@ private slots:
     void nameStyleButtons();
     void checkBoxesWriteTheirOptions_data();
     void checkBoxesWriteTheirOptions();
-    void acceleratorsAreUniqueAndToggleTheirBoxes();
+    void acceleratorsAreUniqueAndReachEveryControl();
+    void everyOptionExplainsItself();
+    void aYearOutOfRangeIsExplained_data();
+    void aYearOutOfRangeIsExplained();
     void theWrappedCaptionShowsInFull_data();
     void theWrappedCaptionShowsInFull();
 };
@@ -485,34 +488,121 @@ void OptionsPageTest::checkBoxesWriteTheirOptions() {
     QVERIFY(again.Frame1_1->findChild<QCheckBox*>(box)->isChecked());
 }
 
-void OptionsPageTest::acceleratorsAreUniqueAndToggleTheirBoxes() {
+void OptionsPageTest::acceleratorsAreUniqueAndReachEveryControl() {
     Wizard wizard;
     TMainForm& form = wizard.Open();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    // Every letter underlined in the window's captions on the options page calls one control only.
+    // Every letter underlined in the window's captions, on either page, calls one control only;
+    // a label's letter calls the control it names.
     QMap<int, QString> owners;
-    for (auto* button : form.findChildren<QAbstractButton*>()) {
-        const QKeySequence accelerator = QKeySequence::mnemonic(button->text());
-        if (button->isVisibleTo(&form) && !accelerator.isEmpty()) {
-            QVERIFY2(!owners.contains(accelerator[0].toCombined()),
-                     qPrintable(button->objectName() + " and " +
-                                owners.value(accelerator[0].toCombined())));
-            owners.insert(accelerator[0].toCombined(), button->objectName());
+    QMap<QWidget*, QKeySequence> letterOf;
+    auto claim = [&](QWidget* captioned, const QString& caption, QWidget* control) {
+        const QKeySequence accelerator = QKeySequence::mnemonic(caption);
+        if (accelerator.isEmpty()) {
+            return;
+        }
+        const int key = accelerator[0].toCombined();
+        QVERIFY2(!owners.contains(key),
+                 qPrintable(captioned->objectName() + " and " + owners.value(key)));
+        owners.insert(key, captioned->objectName());
+        letterOf.insert(control, accelerator);
+    };
+    for (int page : {1, 0}) {
+        form.State.PageIndex = page;
+        form.ShowPage();
+        for (auto* button : form.findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&form) && !owners.values().contains(button->objectName())) {
+                claim(button, button->text(), button);
+            }
         }
     }
-    // Each check box of the page is toggled by its letter, as by a click.
-    for (auto* check : form.Frame1_1->findChildren<QCheckBox*>()) {
-        const QKeySequence accelerator = QKeySequence::mnemonic(check->text());
-        if (accelerator.isEmpty()) {
+    for (auto* label : form.Frame1_1->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) {
+            claim(label, label->text(), label->buddy());
+        }
+    }
+    // Every control of the options page has a letter, and the letter works as a click would.
+    for (auto* control : form.Frame1_1->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || control->objectName().startsWith("qt_")) {
             continue;
         }
-        const bool was = check->isChecked();
-        QTest::keyClick(&form, accelerator[0].key(), accelerator[0].keyboardModifiers());
-        QTRY_COMPARE(check->isChecked(), !was);
-        QTest::keyClick(&form, accelerator[0].key(), accelerator[0].keyboardModifiers());
-        QTRY_COMPARE(check->isChecked(), was);
+        QVERIFY2(letterOf.contains(control), qPrintable(control->objectName()));
+        const QKeyCombination letter = letterOf.value(control)[0];
+        if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            const bool was = check->isChecked();
+            QTest::keyClick(&form, letter.key(), letter.keyboardModifiers());
+            QTRY_COMPARE(check->isChecked(), !was);
+            QTest::keyClick(&form, letter.key(), letter.keyboardModifiers());
+            QTRY_COMPARE(check->isChecked(), was);
+        } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+            QTest::keyClick(&form, letter.key(), letter.keyboardModifiers());
+            QTRY_VERIFY(radio->isChecked());
+        } else if (control == form.Frame1_1->BrowseBut) {
+            QTest::keyClick(&form, letter.key(), letter.keyboardModifiers());
+            QTRY_COMPARE(wizard.dialogs.requests.size(), size_t{1});
+        } else {
+            QTest::keyClick(&form, letter.key(), letter.keyboardModifiers());
+            QTRY_VERIFY2(control->hasFocus(), qPrintable(control->objectName()));
+        }
     }
-    QVERIFY(owners.size() >= 5);  // "&Help", "&Quit", "&Next" and the two on the page
+}
+
+void OptionsPageTest::everyOptionExplainsItself() {
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    for (auto* control : form.Frame1_1->findChildren<QWidget*>()) {
+        if ((qobject_cast<QAbstractButton*>(control) || qobject_cast<QSpinBox*>(control))) {
+            QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+        }
+    }
+    // The year boxes, and the labels over them, give their range.
+    for (QWidget* control : {static_cast<QWidget*>(form.Frame1_1->StartDateBox),
+                             static_cast<QWidget*>(form.Frame1_1->FamilyDateBox),
+                             static_cast<QWidget*>(form.Frame1_1->Label2),
+                             static_cast<QWidget*>(form.Frame1_1->Label3)}) {
+        QVERIFY2(control->toolTip().endsWith(QStringLiteral("\nYears from 1700 to 2000")),
+                 qPrintable(control->toolTip()));
+    }
+}
+
+void OptionsPageTest::aYearOutOfRangeIsExplained_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("explained");
+    // A year past the last is refused as it is typed; one before the first goes back on leaving.
+    QTest::newRow("too late") << "StartDateBox"
+                              << "2050"
+                              << "205" << true;
+    QTest::newRow("too early") << "FamilyDateBox"
+                               << "1600"
+                               << "1600" << true;
+    QTest::newRow("in range") << "StartDateBox"
+                              << "1950"
+                              << "1950" << false;
+    QTest::newRow("not yet a whole year") << "FamilyDateBox"
+                                          << "19"
+                                          << "19" << false;
+}
+
+void OptionsPageTest::aYearOutOfRangeIsExplained() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, explained);
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QLabel* hint = form.Frame1_1->YearHint;
+    QVERIFY(hint->text().isEmpty());
+    QVERIFY(hint->isVisible());
+    auto* year = form.Frame1_1->findChild<QSpinBox*>(box);
+    TypeYear(year, qPrintable(typed));
+    QCOMPARE(year->text(), shown);
+    QCOMPARE(hint->text(), explained ? QStringLiteral("Years from 1700 to 2000") : QString());
+    // A year in range typed next takes the explanation away.
+    TypeYear(year, "1960");
+    QVERIFY(hint->text().isEmpty());
 }
 
 void OptionsPageTest::theWrappedCaptionShowsInFull_data() {

@@ -1,14 +1,27 @@
 // The review page: the two lists, their order and counts, moves in both directions and what they
-// do to LivingPersons, hints and what is shown of the file's bytes.
+// do to LivingPersons, hints and what is shown of the file's bytes; the search, several rows
+// moved at once and taken back, the details of a person, the people who may be living, sorting
+// by a column and the warnings.
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <numeric>
 
 #include "GuiTestSupport.h"
+#include "pages/DetailsPanel.h"
+#include "pages/Frame1.h"
 #include "pages/Frame2.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
+#include "pages/TextOrder.h"
+#include "pages/WarningsPanel.h"
 #include "support/TestSupport.h"
 #include "ui/DisplayText.h"
 #include "ui/help/HelpContext.h"
@@ -33,11 +46,75 @@ std::vector<std::string> LivingKeys(const TMainForm& form) {
     return keys;
 }
 
-// Picks a row with the mouse, as the user does.
-void ClickRow(TRowGrid* grid, int row) {
+// The living identifiers in no particular order: undoing a move appends again.
+std::vector<std::string> SortedLivingKeys(const TMainForm& form) {
+    std::vector<std::string> keys = LivingKeys(form);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// What the shown rows hold in one column, top to bottom.
+QStringList Shown(const TRowList& list, int column = kIdentifierColumn) {
+    QStringList texts;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        texts << list.index(row, column).data().toString();
+    }
+    return texts;
+}
+
+// The identifiers of the rows selected in a grid.
+QStringList SelectedIds(const TRowGrid& grid, const TRowList& list) {
+    QStringList ids;
+    for (int row : grid.SelectedRows()) {
+        ids << list.index(row, kIdentifierColumn).data().toString();
+    }
+    return ids;
+}
+
+// Picks a row with the mouse, as the user does; with Ctrl it joins the selection.
+void ClickRow(TRowGrid* grid, int row, Qt::KeyboardModifiers modifiers = {}) {
     QRect cell = grid->visualRect(grid->model()->index(row, 0));
     QVERIFY(cell.isValid());
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cell.center());
+}
+
+// Three living people (Abel, Baker, Cole, born in the 1950s) and three published (Dale, Eyre and
+// Flo Abel, born long ago).
+std::string SixPeople() {
+    return Lines({"0 HEAD",      "0 @I1@ INDI",  "1 NAME Ann /Abel/",  "1 BIRT",
+                  "2 DATE 1950", "0 @I2@ INDI",  "1 NAME Bob /Baker/", "1 BIRT",
+                  "2 DATE 1951", "0 @I3@ INDI",  "1 NAME Cy /Cole/",   "1 BIRT",
+                  "2 DATE 1952", "0 @I4@ INDI",  "1 NAME Di /Dale/",   "1 BIRT",
+                  "2 DATE 1800", "0 @I5@ INDI",  "1 NAME Ed /Eyre/",   "1 BIRT",
+                  "2 DATE 1801", "0 @I10@ INDI", "1 NAME Flo /Abel/",  "1 BIRT",
+                  "2 DATE 1700", "0 TRLR"});
+}
+
+// A parent published by the rules (without a date) whose child is living, someone born long ago
+// who asked for privacy, and someone long dead.
+std::string SignsOfLife() {
+    return Lines({"0 HEAD",
+                  "0 @I1@ INDI",
+                  "1 NAME Old /Parent/",
+                  "1 FAMS @F1@",
+                  "0 @I2@ INDI",
+                  "1 NAME Young /Child/",
+                  "1 BIRT",
+                  "2 DATE 1950",
+                  "1 FAMC @F1@",
+                  "0 @I3@ INDI",
+                  "1 NAME Ann /Private/",
+                  "1 BIRT",
+                  "2 DATE 1850",
+                  "1 RESN privacy",
+                  "0 @I4@ INDI",
+                  "1 NAME Dead /Person/",
+                  "1 DEAT",
+                  "2 DATE 1890",
+                  "0 @F1@ FAM",
+                  "1 HUSB @I1@",
+                  "1 CHIL @I2@",
+                  "0 TRLR"});
 }
 
 // A wizard on the review page for the given file.
@@ -70,10 +147,23 @@ private slots:
     void aFileWithoutIndividuals();
     void rowsEqualWithoutRegardToCaseMakeOneRow();
     void aLivingEntryThatIsNotFound();
+    void recordsSharingAnIdentifierLeaveTogether();
     void theHintIsTheWholeRow();
     void bytesFromTheFileAreShownDecoded();
     void aRealFileEndToEnd();
     void aMillionIndividualsFillTheListsQuickly();
+    void theSearchFiltersBothListsAndTheCounts_data();
+    void theSearchFiltersBothListsAndTheCounts();
+    void severalRowsMoveAtOnceAndUndoTakesThemBack();
+    void theDetailsExplainThePerson_data();
+    void theDetailsExplainThePerson();
+    void peopleWhoMayBeLivingStandOutAndMoveTogether();
+    void clickingAHeadingSortsByItsColumn_data();
+    void clickingAHeadingSortsByItsColumn();
+    void theWarningsListRepairsAndSharedIdentifiers();
+    void thePageGrowsWithItsParent();
+    void theQuickOrderIsTheCollatorsOrder_data();
+    void theQuickOrderIsTheCollatorsOrder();
 };
 
 void ReviewPageTest::theListsAfterNext() {
@@ -225,6 +315,23 @@ void ReviewPageTest::aLivingEntryThatIsNotFound() {
     QCOMPARE(review.form->State.LivingPersons.Count(), size_t{0});
 }
 
+void ReviewPageTest::recordsSharingAnIdentifierLeaveTogether() {
+    // Both rows of "I5" stand on its one living entry: moved at once, they free it once.
+    Reviewing review(Lines({"0 HEAD", "0 @I5@ INDI", "1 NAME Ann /Lee/", "1 BIRT", "2 DATE 1950",
+                            "0 @I5@ INDI", "1 NAME Bob /Lee/", "1 BIRT", "2 DATE 1800", "0 TRLR"}));
+    TFrame2& page = *review.page;
+    ClickRow(page.LivingListGrid, 0);
+    ClickRow(page.LivingListGrid, 1, Qt::ControlModifier);
+    QTest::mouseClick(page.ToOtherBut, Qt::LeftButton);
+    QVERIFY(review.wizard.dialogs.messages.empty());
+    QCOMPARE(page.OtherList->Count(), 2);
+    QCOMPARE(review.form->State.LivingPersons.Count(), size_t{0});
+    // Taken back, the entry returns once.
+    page.UndoButClick();
+    QCOMPARE(LivingKeys(*review.form), std::vector<std::string>{"I5"});
+    QCOMPARE(page.LivingList->Count(), 2);
+}
+
 void ReviewPageTest::theHintIsTheWholeRow() {
     const std::string longName =
         "Maximilian Alexander Bartholomew Constantin /von Hohenzollern-Sigmaringen/";
@@ -297,6 +404,10 @@ void ReviewPageTest::aMillionIndividualsFillTheListsQuickly() {
     qInfo("FillLists of %d individuals: %lld ms", kCount, elapsed);
     QCOMPARE(form.Frame2_1->LivingList->Count(), kCount / 10);
     QCOMPARE(form.Frame2_1->OtherList->Count(), kCount - kCount / 10);
+    // The grids read their rows from the lists themselves: no item is made per row.
+    QCOMPARE(form.Frame2_1->LivingListGrid->model(), form.Frame2_1->LivingList);
+    QCOMPARE(form.Frame2_1->OtherListGrid->model(), form.Frame2_1->OtherList);
+    QCOMPARE(form.Frame2_1->OtherListGrid->model()->rowCount(), kCount - kCount / 10);
     const TRowList& other = *form.Frame2_1->OtherList;
     for (int i = 1; i < other.Count(); i += 9973) {
         QVERIFY(QString::compare(other.At(i - 1).Text, other.At(i).Text, Qt::CaseInsensitive) < 0);
@@ -305,6 +416,372 @@ void ReviewPageTest::aMillionIndividualsFillTheListsQuickly() {
     // A bound for slow machines; a sanitized build is left out, being many times slower itself.
     QVERIFY2(elapsed < 10'000, "far slower than one sort");
 #endif
+}
+
+void ReviewPageTest::theSearchFiltersBothListsAndTheCounts_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("living");
+    QTest::addColumn<QStringList>("other");
+    QTest::addColumn<QString>("livingHeading");
+    QTest::addColumn<QString>("otherHeading");
+    QTest::newRow("a surname, case ignored")
+        << "ABEL" << QStringList{"I1"} << QStringList{"I10"} << "Living Individuals (1 of 3)"
+        << "Other Individuals (1 of 3)";
+    QTest::newRow("an identifier")
+        << "I4" << QStringList{} << QStringList{"I4"} << "Living Individuals (0 of 3)"
+        << "Other Individuals (1 of 3)";
+    QTest::newRow("part of an identifier")
+        << "[I1" << QStringList{"I1"} << QStringList{"I10"} << "Living Individuals (1 of 3)"
+        << "Other Individuals (1 of 3)";
+    QTest::newRow("a given name") << "bob" << QStringList{"I2"} << QStringList{}
+                                  << "Living Individuals (1 of 3)"
+                                  << "Other Individuals (0 of 3)";
+    QTest::newRow("nobody") << "zz" << QStringList{} << QStringList{}
+                            << "Living Individuals (0 of 3)"
+                            << "Other Individuals (0 of 3)";
+}
+
+void ReviewPageTest::theSearchFiltersBothListsAndTheCounts() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, living);
+    QFETCH(QStringList, other);
+    QFETCH(QString, livingHeading);
+    QFETCH(QString, otherHeading);
+    Reviewing review(SixPeople());
+    TFrame2& page = *review.page;
+    QTest::keyClicks(page.SearchBox, typed);
+    QCOMPARE(Shown(*page.LivingList), living);
+    QCOMPARE(Shown(*page.OtherList), other);
+    QCOMPARE(page.Label1->text(), livingHeading);
+    QCOMPARE(page.Label2->text(), otherHeading);
+    // The search hides rows; it never moves anyone.
+    QCOMPARE(SortedLivingKeys(*review.form), (std::vector<std::string>{"I1", "I2", "I3"}));
+
+    page.SearchBox->clear();
+    QCOMPARE(Shown(*page.LivingList), (QStringList{"I1", "I2", "I3"}));
+    QCOMPARE(Shown(*page.OtherList), (QStringList{"I10", "I4", "I5"}));
+    QCOMPARE(page.Label1->text(), QStringLiteral("Living Individuals (3)"));
+    QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (3)"));
+}
+
+void ReviewPageTest::severalRowsMoveAtOnceAndUndoTakesThemBack() {
+    Reviewing review(SixPeople());
+    TFrame2& page = *review.page;
+    TMainForm& form = *review.form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(!page.UndoBut->isEnabled());
+    QVERIFY(!page.HasUnwrittenMoves());
+
+    // Abel and Cole leave together and stay selected among the others.
+    ClickRow(page.LivingListGrid, 0);
+    ClickRow(page.LivingListGrid, 2, Qt::ControlModifier);
+    QTest::mouseClick(page.ToOtherBut, Qt::LeftButton);
+    QCOMPARE(LivingKeys(form), std::vector<std::string>{"I2"});
+    QCOMPARE(Shown(*page.OtherList), (QStringList{"I1", "I10", "I3", "I4", "I5"}));
+    QCOMPARE(SelectedIds(*page.OtherListGrid, *page.OtherList), (QStringList{"I1", "I3"}));
+    QVERIFY(page.LivingListGrid->SelectedRows().empty());
+    QVERIFY(page.LivingListGrid->hasFocus());
+    QCOMPARE(page.Label1->text(), QStringLiteral("Living Individuals (1)"));
+    QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (5)"));
+    // Marked as moved; the others not.
+    const TRowList& other = *page.OtherList;
+    QCOMPARE(other.index(0, kReasonColumn).data().toString(), QStringLiteral("moved"));
+    QVERIFY(other.index(0, kNameColumn).data(Qt::DecorationRole).isValid());
+    QCOMPARE(other.index(3, kReasonColumn).data().toString(), QStringLiteral("below thresholds"));
+    QVERIFY(!other.index(3, kNameColumn).data(Qt::DecorationRole).isValid());
+    QVERIFY(page.HasUnwrittenMoves());
+    QVERIFY(page.UndoBut->isEnabled());
+
+    // Dale comes in; Ctrl+Z sends him back.
+    ClickRow(page.OtherListGrid, 3);
+    QTest::mouseClick(page.ToLivingBut, Qt::LeftButton);
+    QCOMPARE(SortedLivingKeys(form), (std::vector<std::string>{"I2", "I4"}));
+    QVERIFY(page.OtherListGrid->hasFocus());
+    QTest::keyClick(page.OtherListGrid, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(LivingKeys(form), std::vector<std::string>{"I2"});
+    QCOMPARE(Shown(*page.OtherList), (QStringList{"I1", "I10", "I3", "I4", "I5"}));
+    QCOMPARE(other.index(3, kReasonColumn).data().toString(), QStringLiteral("below thresholds"));
+
+    // "Undo" takes back the first move as one.
+    QTest::mouseClick(page.UndoBut, Qt::LeftButton);
+    QCOMPARE(SortedLivingKeys(form), (std::vector<std::string>{"I1", "I2", "I3"}));
+    QCOMPARE(Texts(*page.LivingList),
+             (QStringList{"Abel, Ann  (1950-) [I1]", "Baker, Bob  (1951-) [I2]",
+                          "Cole, Cy  (1952-) [I3]"}));
+    QCOMPARE(SelectedIds(*page.LivingListGrid, *page.LivingList), (QStringList{"I1", "I3"}));
+    QCOMPARE(page.LivingList->index(0, kReasonColumn).data().toString(),
+             QStringLiteral("born 1950 (line 5)"));
+    QVERIFY(!page.HasUnwrittenMoves());
+    QVERIFY(!page.UndoBut->isEnabled());
+    page.UndoButClick();  // nothing left to take back
+    QCOMPARE(SortedLivingKeys(form), (std::vector<std::string>{"I1", "I2", "I3"}));
+
+    // A mark lasts until the next analysis.
+    ClickRow(page.LivingListGrid, 0);
+    QTest::mouseClick(page.ToOtherBut, Qt::LeftButton);
+    review.wizard.Middle();
+    review.wizard.Right();
+    QCOMPARE(Shown(*page.LivingList), (QStringList{"I1", "I2", "I3"}));
+    QCOMPARE(Shown(*page.LivingList, kReasonColumn),
+             (QStringList{"born 1950 (line 5)", "born 1951 (line 9)", "born 1952 (line 13)"}));
+    QVERIFY(!page.HasUnwrittenMoves());
+    QVERIFY(!page.UndoBut->isEnabled());
+}
+
+void ReviewPageTest::theDetailsExplainThePerson_data() {
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<bool>("living");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("living, masked") << false << true << 0
+                                    << QStringList{"Child, Young  (1950-) [I2]",
+                                                   "In the living list: born 1950 (line 8)",
+                                                   "In the output:",
+                                                   "0 @I2@ INDI",
+                                                   "1 NAME Young /Child/",
+                                                   "1 NOTE Living Person - details withheld"}
+                                    << QStringList{"May be living", "removed", "2 DATE 1950"};
+    QTest::newRow("published, with signs of life")
+        << false << false << 0
+        << QStringList{"Parent, Old  [I1]", "In the other list: below thresholds",
+                       "May be living:",    "child I2 born 1950 (line 8)",
+                       "0 @I1@ INDI",       "1 NAME Old /Parent/",
+                       "1 FAMS @F1@"}
+        << QStringList{"removed", "withheld"};
+    QTest::newRow("living, removed")
+        << true << true << 0
+        << QStringList{"Child, Young  (1950-) [I2]", "In the living list: born 1950 (line 8)",
+                       "In the output: removed"}
+        << QStringList{"0 @I2@ INDI"};
+}
+
+void ReviewPageTest::theDetailsExplainThePerson() {
+    QFETCH(bool, remove);
+    QFETCH(bool, living);
+    QFETCH(int, row);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
+    Wizard wizard;
+    const std::string path = wizard.Write("family.ged", SignsOfLife());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    if (remove) {
+        QTest::mouseClick(form.Frame1_1->KeepRecChk, Qt::LeftButton);
+    }
+    wizard.Right();
+    TFrame2& page = *form.Frame2_1;
+    QVERIFY(page.Details->toPlainText().isEmpty());
+    ClickRow(living ? page.LivingListGrid : page.OtherListGrid, row);
+    // The record is read a moment later.
+    QTRY_VERIFY2(page.Details->toPlainText().contains(expected.last()),
+                 qPrintable(page.Details->toPlainText()));
+    const QString details = page.Details->toPlainText();
+    for (const QString& part : expected) {
+        QVERIFY2(details.contains(part), qPrintable(part + " is missing from:\n" + details));
+    }
+    for (const QString& part : absent) {
+        QVERIFY2(!details.contains(part), qPrintable(part + " is in:\n" + details));
+    }
+}
+
+void ReviewPageTest::peopleWhoMayBeLivingStandOutAndMoveTogether() {
+    Reviewing review(SignsOfLife());
+    TFrame2& page = *review.page;
+    const TRowList& other = *page.OtherList;
+    QCOMPARE(Shown(other), (QStringList{"I1", "I4", "I3"}));
+    QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (3, 2 may be living)"));
+    QVERIFY(!other.index(1, kNameColumn).data(Qt::DecorationRole).isValid());
+    QCOMPARE(other.index(1, kNameColumn).data(Qt::ToolTipRole).toString(),
+             PlainToolTip(other.Shown(1).Text));
+    for (int row : {0, 2}) {
+        QVERIFY(other.index(row, kNameColumn).data(Qt::DecorationRole).isValid());
+    }
+    QCOMPARE(other.index(0, kNameColumn).data(Qt::ToolTipRole).toString(),
+             PlainToolTip("Parent, Old  [I1]\nMay be living:\n"
+                          "    child I2 born 1950 (line 8)"));
+    QVERIFY(other.index(2, kNameColumn)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains("RESN privacy (line 14)"));
+    // Only in the other list do they stand out.
+    QCOMPARE(page.Label1->text(), QStringLiteral("Living Individuals (1)"));
+
+    QVERIFY(page.MoveCautionedBut->isEnabled());
+    QTest::mouseClick(page.MoveCautionedBut, Qt::LeftButton);
+    QCOMPARE(SortedLivingKeys(*review.form), (std::vector<std::string>{"I1", "I2", "I3"}));
+    QCOMPARE(page.Label1->text(), QStringLiteral("Living Individuals (3)"));
+    QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (1)"));
+    QCOMPARE(SelectedIds(*page.LivingListGrid, *page.LivingList), (QStringList{"I1", "I3"}));
+    QVERIFY(!page.MoveCautionedBut->isEnabled());
+
+    // One move, one undo.
+    QTest::mouseClick(page.UndoBut, Qt::LeftButton);
+    QCOMPARE(LivingKeys(*review.form), std::vector<std::string>{"I2"});
+    QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (3, 2 may be living)"));
+    QVERIFY(page.MoveCautionedBut->isEnabled());
+}
+
+void ReviewPageTest::clickingAHeadingSortsByItsColumn_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("firstClick");
+    QTest::addColumn<QStringList>("secondClick");
+    // West, Xeno, Young, Zed by name; born never, ABT 1820, 3 MAR 1801, 1850; Xeno died.
+    QTest::newRow("name, already the order")
+        << int(kNameColumn) << QStringList{"I10", "I9", "I2", "I100"}
+        << QStringList{"I100", "I2", "I9", "I10"};
+    QTest::newRow("birth, by the calendar, no date last")
+        << int(kDateColumn) << QStringList{"I9", "I2", "I10", "I100"}
+        << QStringList{"I10", "I2", "I9", "I100"};
+    QTest::newRow("identifier, numbers by value")
+        << int(kIdentifierColumn) << QStringList{"I2", "I9", "I10", "I100"}
+        << QStringList{"I100", "I10", "I9", "I2"};
+    QTest::newRow("reason, alike ones by name")
+        << int(kReasonColumn) << QStringList{"I2", "I100", "I9", "I10"}
+        << QStringList{"I100", "I9", "I10", "I2"};
+}
+
+void ReviewPageTest::clickingAHeadingSortsByItsColumn() {
+    QFETCH(int, column);
+    QFETCH(QStringList, firstClick);
+    QFETCH(QStringList, secondClick);
+    Reviewing review(
+        Lines({"0 HEAD", "0 @I10@ INDI", "1 NAME Able /Zed/", "1 BIRT", "2 DATE 1850",
+               "0 @I9@ INDI", "1 NAME Bert /Young/", "1 BIRT", "2 DATE 3 MAR 1801", "0 @I2@ INDI",
+               "1 NAME Carl /Xeno/", "1 BIRT", "2 DATE ABT 1820", "1 DEAT", "2 DATE 1890",
+               "0 @I100@ INDI", "1 NAME Dora /West/", "0 TRLR"}));
+    TFrame2& page = *review.page;
+    QHeaderView* header = page.OtherListGrid->header();
+    auto clickHeading = [&] {
+        const QPoint middle(
+            header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+    };
+    QCOMPARE(Shown(*page.OtherList), (QStringList{"I100", "I2", "I9", "I10"}));
+    // A row picked stays picked while the order changes.
+    ClickRow(page.OtherListGrid, 1);
+    clickHeading();
+    QCOMPARE(Shown(*page.OtherList), firstClick);
+    QCOMPARE(SelectedIds(*page.OtherListGrid, *page.OtherList), QStringList{"I2"});
+    clickHeading();
+    QCOMPARE(Shown(*page.OtherList), secondClick);
+    // The moves go on in the order shown.
+    ClickRow(page.OtherListGrid, 0);
+    QTest::mouseClick(page.ToLivingBut, Qt::LeftButton);
+    QCOMPARE(LivingKeys(*review.form), std::vector<std::string>{secondClick.first().toStdString()});
+}
+
+void ReviewPageTest::theWarningsListRepairsAndSharedIdentifiers() {
+    {
+        Reviewing review(SmallFamily());
+        const TWarningsPanel& warnings = *review.page->Warnings;
+        QCOMPARE(warnings.Toggle->text(), QStringLiteral("No warnings"));
+        QVERIFY(!warnings.Toggle->isEnabled());
+        QVERIFY(!warnings.List->isVisible());
+    }
+    Reviewing review(
+        Lines({"0 HEAD", "0 @I5@ INDI", "1 NAME Ann /Lee/", "continued by mistake", "0 @I5@ INDI",
+               "1 NAME Bob /Lee/", "0 @I6@ INDI", "0 @I5@ INDI", "0 @I6@ INDI", "0 TRLR"}));
+    const TWarningsPanel& warnings = *review.page->Warnings;
+    QCOMPARE(warnings.Toggle->text(), QStringLiteral("Warnings (3)"));
+    QVERIFY(warnings.List->isVisible());
+    QCOMPARE(warnings.List->toPlainText(),
+             QStringLiteral("line 4: text without a level joined to the value of the line before "
+                            "it\n"
+                            "3 records have the identifier I5: the output treats them alike, so "
+                            "moving one moves them all.\n"
+                            "2 records have the identifier I6: the output treats them alike, so "
+                            "moving one moves both."));
+    QTest::mouseClick(warnings.Toggle, Qt::LeftButton);
+    QVERIFY(!warnings.List->isVisible());
+}
+
+void ReviewPageTest::thePageGrowsWithItsParent() {
+    // Laid out in the room it was designed for, and sharing out whatever more its parent gives.
+    TWizardState state;
+    FakeDialogs dialogs;
+    QWidget parent;
+    auto* page = new TFrame2(state, dialogs, &parent);
+    QVERIFY(page->minimumSizeHint().width() <= TFrame2::kWidth);
+    QVERIFY(page->minimumSizeHint().height() <= TFrame2::kHeight);
+    parent.resize(TFrame2::kWidth + 400, TFrame2::kHeight + 300);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QSize grid = page->OtherListGrid->size();
+    const QSize details = page->Details->size();
+    page->resize(TFrame2::kWidth + 400, TFrame2::kHeight + 300);
+    QTRY_VERIFY(page->OtherListGrid->width() > grid.width() + 150);
+    QVERIFY(page->LivingListGrid->width() > grid.width() + 150);
+    QVERIFY(page->OtherListGrid->height() > grid.height());
+    QVERIFY(page->Details->height() > details.height());
+    QCOMPARE(page->SearchBox->width(), page->width());
+}
+
+void ReviewPageTest::theQuickOrderIsTheCollatorsOrder_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    // Letter pairs sorted as one letter ("aa" after "z", "ch" after "h").
+    QTest::newRow("Danish") << QLocale(QLocale::Danish, QLocale::Denmark);
+    QTest::newRow("Slovak") << QLocale(QLocale::Slovak, QLocale::Slovakia);
+}
+
+void ReviewPageTest::theQuickOrderIsTheCollatorsOrder() {
+    // Most texts are ordered by their first characters without the collator; texts that differ
+    // only later, or in accents, letter pairs, punctuation or case, must come out as it has them.
+    QFETCH(QLocale, locale);
+    const TTextOrder order(locale);
+    const QStringList words = {
+        "Aaberg, Ole",
+        "Abel, Ann",
+        "abel, ann",
+        "Ångström, Eva",
+        "Mueller, Hans",
+        "M\u00FCller, Hans",
+        "Muller, Anna",
+        "Mu\u0308ller, Jo",
+        "Chapman, Ann",
+        "Cerny, Jan",
+        "Hora, Jan",
+        "\u010Capek, Karel",
+        "O'Brien, Pat",
+        "Obrien, Paddy",
+        "Smith-Jones, A",
+        "Smith, John",
+        "Smith, John  [I1]",
+        "Smith, John  [I10]",
+        "Smith, John  [I2]",
+        "smith, johnathan",
+        "  [I7]",
+        "[I8]",
+        "van Dyke",
+        "Van Dyke, Al",
+        "Zorn, \u00C5ke",
+        "Zorn, Aake",
+        "\u00C9clair",
+        "Eclair",
+        "a\tb",
+        "ab",
+        "",
+        "Name123456 [I99]",
+    };
+    const auto sorted =
+        order.Sorted(static_cast<uint32_t>(words.size()),
+                     [&words](uint32_t i) -> const QString& { return words[static_cast<int>(i)]; });
+    std::vector<uint32_t> expected(static_cast<size_t>(words.size()));
+    std::iota(expected.begin(), expected.end(), uint32_t{0});
+    std::stable_sort(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) {
+        return order.Compare(words[static_cast<int>(a)], words[static_cast<int>(b)]) < 0;
+    });
+    QStringList got;
+    QStringList want;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        got << words[static_cast<int>(sorted[i])];
+        want << words[static_cast<int>(expected[i])];
+    }
+    QCOMPARE(got, want);
 }
 
 QTEST_MAIN(ReviewPageTest)

@@ -18,6 +18,9 @@ enum HelpContext : int {
     kHelpFolderFlush = 150,
     kHelpInputLocked = 160,
     kHelpInputChanged = 170,
+    kHelpWriteSummary = 180,
+    kHelpWritten = 190,
+    kHelpCloseUnwritten = 200,
 };
 
 // Gives a widget its help context number (0: none of its own).

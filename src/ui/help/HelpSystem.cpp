@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "ui/help/HelpContext.h"
+#include "ui/help/HelpPlacement.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/help/Resources.h"
 
@@ -28,6 +29,9 @@ constexpr Topic kTopics[] = {
     {kHelpFolderFlush, "folder-flush.html"},
     {kHelpInputLocked, "input-locked.html"},
     {kHelpInputChanged, "input-changed.html"},
+    {kHelpWriteSummary, "write-summary.html"},
+    {kHelpWritten, "written.html"},
+    {kHelpCloseUnwritten, "close-unwritten.html"},
 };
 
 QUrl HelpPage(const char* name) {
@@ -66,6 +70,10 @@ void THelpSystem::Show(const QUrl& page) {
     if (window_ == nullptr) {
         window_ = new THelpWindow;
         window_->setAttribute(Qt::WA_DeleteOnClose);
+        // Only when it opens: afterwards it stays where the user puts it.
+        if (anchor_ != nullptr) {
+            PlaceBeside(*window_, *anchor_);
+        }
     }
     window_->ShowPage(page);
     window_->show();

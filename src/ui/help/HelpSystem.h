@@ -25,6 +25,8 @@ public:
     void ShowTopic(int context);
     // Closes the help window, if one is open.
     void CloseAll();
+    // The window the help window opens beside, so as not to cover it.
+    void SetAnchor(QWidget* anchor) { anchor_ = anchor; }
 
     // The open help window, or nullptr.
     THelpWindow* Window() const { return window_; }
@@ -33,6 +35,7 @@ private:
     void Show(const QUrl& page);
 
     QPointer<THelpWindow> window_;
+    QPointer<QWidget> anchor_;
 };
 
 // Answers F1 anywhere in the application with the help topic of the focused control (see

@@ -5,6 +5,7 @@
 // Resources of a static library are registered by hand; the macro must stand outside a namespace.
 static void RegisterKinshadeQrc() {
     Q_INIT_RESOURCE(kinshade);
+    Q_INIT_RESOURCE(WritingHelp);
 }
 
 namespace kinshade {

@@ -1,0 +1,52 @@
+#include "app/WindowPlacement.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "wizard/Settings.h"
+
+namespace kinshade {
+
+namespace {
+
+constexpr const char* kSection = "Window";
+
+}  // namespace
+
+QSize StoredWindowSize(const TSettings& settings, QSize fallback) {
+    if (!settings.IsOpen()) {
+        return fallback;
+    }
+    const TIniFile& file = *settings.SettingsFile;
+    return {file.ReadInteger(kSection, "Width", fallback.width()),
+            file.ReadInteger(kSection, "Height", fallback.height())};
+}
+
+void StoreWindowSize(TSettings& settings, QSize size) {
+    if (!settings.IsOpen()) {
+        return;
+    }
+    settings.SettingsFile->WriteInteger(kSection, "Width", size.width());
+    settings.SettingsFile->WriteInteger(kSection, "Height", size.height());
+}
+
+void OpenCentred(QWidget& window, QSize wanted) {
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    QSize size = wanted.expandedTo(window.minimumSize());
+    if (screen != nullptr) {
+        // A size remembered from a larger screen shrinks to this one, but not below the minimum.
+        const QRect area = screen->availableGeometry();
+        size = size.boundedTo(area.size()).expandedTo(window.minimumSize());
+        window.resize(size);
+        window.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    } else {
+        window.resize(size);
+    }
+}
+
+}  // namespace kinshade

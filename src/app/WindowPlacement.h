@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace kinshade {
+
+class TSettings;
+
+// The window's size as the settings file holds it (keys "Width" and "Height" of the section
+// "Window"), or fallback when it holds none.
+QSize StoredWindowSize(const TSettings& settings, QSize fallback);
+// Writes the window's size; raises Error when the file cannot be written.
+void StoreWindowSize(TSettings& settings, QSize size);
+
+// Gives a window that is not shown yet the wanted size, kept within its minimum size and the
+// screen that holds the mouse pointer, and centres it on that screen.
+void OpenCentred(QWidget& window, QSize wanted);
+
+}  // namespace kinshade

@@ -1,0 +1,43 @@
+#include "app/WriteFigures.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/Paths.h"
+#include "ui/DisplayText.h"
+#include "wizard/WizardState.h"
+
+namespace kinshade {
+
+WriteSummary SummaryOf(TWizardState& state) {
+    // Counted as the review page lists them: one row for each individual of the file.
+    size_t living = 0;
+    const TPersonList& persons = state.AllPersons;
+    for (size_t i = 0; i < persons.Slots(); ++i) {
+        if (persons.IsLive(i) && state.LivingPersons.Contains(persons.Key(i))) {
+            ++living;
+        }
+    }
+    WriteSummary summary;
+    summary.file = DisplayText(FileNamePart(state.InputFileName));
+    summary.removes = !state.PruneOptions.KeepsLiving();
+    summary.living = living;
+    summary.published = persons.Count() - living;
+    summary.dropsLivingOnly = state.PruneOptions.DropLivingOnly;
+    summary.backup = DisplayText(FileNamePart(state.OutputNames().Backup));
+    return summary;
+}
+
+WrittenReport ReportOf(const TPruneResult& result, const std::string& original, bool removed) {
+    WrittenReport report;
+    report.output = DisplayText(result.OutputPath);
+    report.original = DisplayText(original);
+    report.folder =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(result.OutputPath))).absolutePath();
+    report.removed = removed;
+    report.living = removed ? result.Counts.Removed : result.Counts.Masked;
+    report.livingOnly = result.Counts.LivingOnly;
+    return report;
+}
+
+}  // namespace kinshade

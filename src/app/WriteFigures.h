@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "ui/Dialogs.h"
+
+namespace kinshade {
+
+class TWizardState;
+struct TPruneResult;
+
+// What "&Finish" is about to write, as the lists of the review page now stand.
+WriteSummary SummaryOf(TWizardState& state);
+
+// Where a pass put the files: the file to share as the result names it, the original where it
+// now is, and what the output pass counted.
+WrittenReport ReportOf(const TPruneResult& result, const std::string& original, bool removed);
+
+}  // namespace kinshade

@@ -1,0 +1,123 @@
+#include "pages/DetailsPanel.h"
+
+#include <QApplication>
+#include <exception>
+
+#include "pages/RowList.h"
+#include "ui/CharacterSets.h"
+#include "ui/DisplayText.h"
+#include "wizard/WizardState.h"
+
+namespace kinshade {
+
+namespace {
+
+// Long enough that running through the rows with the arrow keys reads nothing on the way.
+constexpr int kPreviewDelayMs = 150;
+constexpr int kHintLines = 6;
+
+QString Html(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QString Html(const std::string& bytes) {
+    return DisplayText(bytes).toHtmlEscaped();
+}
+
+}  // namespace
+
+TDetailsPanel::TDetailsPanel(TWizardState& state, QWidget* parent)
+    : QTextBrowser(parent), state_(state) {
+    setOpenLinks(false);
+    document()->setDefaultStyleSheet(
+        QStringLiteral("p, ul, pre { margin-top: 0; margin-bottom: 4px; }"));
+    setPlaceholderText(QStringLiteral(
+        "Select a person to see why they are in their list and how the output will hold them."));
+    previewTimer_.setSingleShot(true);
+    previewTimer_.setInterval(kPreviewDelayMs);
+    connect(&previewTimer_, &QTimer::timeout, this, &TDetailsPanel::FinishPreview);
+}
+
+QSize TDetailsPanel::sizeHint() const {
+    return {QTextBrowser::sizeHint().width(), fontMetrics().lineSpacing() * kHintLines};
+}
+
+void TDetailsPanel::ShowRow(const TRow* row, bool living) {
+    record_ = row != nullptr ? row->Record : nullptr;
+    rowText_ = row != nullptr ? row->Text : QString();
+    living_ = living;
+    preview_.reset();
+    previewError_.clear();
+    previewDue_ = record_ != nullptr;
+    if (previewDue_) {
+        previewTimer_.start();
+    } else {
+        previewTimer_.stop();
+    }
+    Render();
+}
+
+void TDetailsPanel::FinishPreview() {
+    previewTimer_.stop();
+    if (!previewDue_ || record_ == nullptr) {
+        return;
+    }
+    previewDue_ = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        std::optional<std::string> lines =
+            state_.PreviewRecord(static_cast<uint32_t>(record_->ListIndex));
+        if (lines) {
+            // The record's bytes as the file's own character set shows them.
+            QString text = DisplayText(*lines, state_.CharacterSet);
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            preview_ = text.trimmed();
+        }
+    } catch (const std::exception& error) {
+        previewError_ = DisplayText(error.what());
+    }
+    QApplication::restoreOverrideCursor();
+    Render();
+}
+
+void TDetailsPanel::Render() {
+    if (record_ == nullptr) {
+        clear();
+        return;
+    }
+    // Why on the left, the record on the right: the panel is wide and low.
+    // The row as the list has it, two spaces and all.
+    QString why = QStringLiteral("<p style='white-space:pre-wrap'><b>") + Html(rowText_) +
+                  QStringLiteral("</b></p>");
+    why +=
+        QStringLiteral("<p>") +
+        (living_ ? QStringLiteral("In the living list: ") : QStringLiteral("In the other list: ")) +
+        Html(record_->ReasonText()) + QStringLiteral("</p>");
+    const auto cautions = state_.Cautions.Of(static_cast<uint32_t>(record_->ListIndex));
+    if (!cautions.empty()) {
+        why += QStringLiteral("<p>May be living:</p><ul>");
+        for (const auto& [person, caution] : cautions) {
+            why += QStringLiteral("<li>") + Html(CautionText(caution)) + QStringLiteral("</li>");
+        }
+        why += QStringLiteral("</ul>");
+    }
+    QString output = QStringLiteral("<p>In the output: ");
+    if (previewDue_) {
+        output += QStringLiteral("reading the file\u2026</p>");
+    } else if (!previewError_.isEmpty()) {
+        output +=
+            QStringLiteral("cannot be shown: ") + Html(previewError_) + QStringLiteral("</p>");
+    } else if (!preview_) {
+        output += QStringLiteral("removed</p>");
+    } else {
+        // Long lines wrap rather than push the explanation aside.
+        output += QStringLiteral("</p><pre style='white-space:pre-wrap'>") + Html(*preview_) +
+                  QStringLiteral("</pre>");
+    }
+    setHtml(QStringLiteral("<table width='100%' cellspacing='0' cellpadding='0'><tr>"
+                           "<td width='50%' style='padding-right:12px'>") +
+            why + QStringLiteral("</td><td width='50%'>") + output +
+            QStringLiteral("</td></tr></table>"));
+}
+
+}  // namespace kinshade

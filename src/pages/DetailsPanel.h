@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QTimer>
+#include <optional>
+
+namespace kinshade {
+
+class TPersData;
+class TWizardState;
+struct TRow;
+
+// The review page's account of one person: the row, the list it is in and the reason with its
+// evidence line, every sign that the person may be alive, and the record as the output will hold
+// it, or "removed". The record is read from the input a moment after the person is chosen, and
+// only for the person shown: on a large file the reading takes a while.
+class TDetailsPanel : public QTextBrowser {
+    Q_OBJECT
+public:
+    TDetailsPanel(TWizardState& state, QWidget* parent);
+
+    // Shows the person of the row, from the living list or the other one; nullptr shows no one.
+    // Showing the person again reads the record again (a move may have changed it).
+    void ShowRow(const TRow* row, bool living);
+    void Clear() { ShowRow(nullptr, false); }
+    // Reads the record now when a reading is due.
+    void FinishPreview();
+    const TPersData* Record() const { return record_; }
+
+    // Room for the reason, a caution or two and the first lines of the record.
+    QSize sizeHint() const override;
+
+private:
+    void Render();
+
+    TWizardState& state_;
+    const TPersData* record_ = nullptr;
+    QString rowText_;
+    bool living_ = false;
+    // The lines the output will hold (nothing: removed), or why they cannot be shown.
+    bool previewDue_ = false;
+    std::optional<QString> preview_;
+    QString previewError_;
+    QTimer previewTimer_;
+};
+
+}  // namespace kinshade

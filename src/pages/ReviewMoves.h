@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "passes/Evidence.h"
+
+namespace kinshade {
+
+class TPersData;
+
+// One person of a move between the review lists, as Undo needs it.
+struct TMovedPerson {
+    TPersData* Record = nullptr;
+    ReasonCode Reason = ReasonCode::None;  // before the move
+    bool EntryChanged = false;             // LivingPersons gained or lost an entry for them
+};
+
+// The people that one press of an arrow button (or "Move all who may be living") moved.
+struct TMove {
+    bool ToLiving = false;
+    std::vector<TMovedPerson> People;
+};
+
+}  // namespace kinshade

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QCollator>
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace kinshade {
+
+// The order of the review lists' texts: the locale's collation without regard to case; texts that
+// collate alike are ordered case-blind character by character, so that only texts equal without
+// regard to case are equal.
+class TTextOrder {
+public:
+    explicit TTextOrder(const QLocale& locale);
+
+    int Compare(const QString& a, const QString& b) const;
+
+    // The positions 0 .. count-1 of the texts in order; equal texts keep their order. With
+    // distinct, also whether each text in that order is known to differ from the one before it
+    // without regard to case (where not, it may still differ).
+    std::vector<uint32_t> Sorted(uint32_t count,
+                                 const std::function<const QString&(uint32_t)>& text,
+                                 std::vector<bool>* distinct = nullptr) const;
+
+private:
+    // The first characters of a text as bytes in collation order, enough to order most pairs
+    // without the collator: a rank per printable ASCII character, kEnd where the text ends and
+    // kUnknown from the first character the ranks cannot speak for.
+    struct Prefix {
+        uint64_t high;
+        uint64_t low;
+    };
+    static constexpr uint8_t kEnd = 0x01;
+    static constexpr uint8_t kUnknown = 0xFF;
+
+    static int CompareWith(const QCollator& collator, const QString& a, const QString& b);
+    Prefix PrefixOf(const QString& text) const;
+    uint8_t RankOf(QChar c) const { return c.unicode() < 128 ? ranks_[c.unicode()] : kUnknown; }
+    // -1 or 1 where the prefixes decide, 0 where only the texts can.
+    static int ComparePrefixes(const Prefix& a, const Prefix& b);
+    // The ranks of the printable ASCII characters, kept only where ordering by them agrees with
+    // the collator on every text of one and two such characters (a locale that joins letters,
+    // as some do with "ch" or "aa", gets none).
+    void RankCharacters();
+    int CompareByRanks(const QString& a, const QString& b) const;
+
+    QCollator collator_;
+    std::array<uint8_t, 128> ranks_{};  // kUnknown where the rank cannot be used
+};
+
+}  // namespace kinshade

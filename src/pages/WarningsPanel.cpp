@@ -1,0 +1,75 @@
+#include "pages/WarningsPanel.h"
+
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/DisplayText.h"
+
+namespace kinshade {
+
+namespace {
+
+// Enough to see that there are several without taking the lists' room.
+constexpr int kListLines = 4;
+
+}  // namespace
+
+TWarningsPanel::TWarningsPanel(QWidget* parent) : QWidget(parent) {
+    Toggle = new QToolButton(this);
+    Toggle->setObjectName(QStringLiteral("WarningsToggle"));
+    Toggle->setCheckable(true);
+    Toggle->setAutoRaise(true);
+    Toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    List = new QPlainTextEdit(this);
+    List->setObjectName(QStringLiteral("WarningsList"));
+    List->setReadOnly(true);
+    List->setTabChangesFocus(true);
+    List->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const int lineHeight = List->fontMetrics().lineSpacing();
+    List->setFixedHeight(lineHeight * kListLines + 2 * List->frameWidth() +
+                         static_cast<int>(List->document()->documentMargin() * 2));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(Toggle);
+    layout->addWidget(List);
+    connect(Toggle, &QToolButton::toggled, this, &TWarningsPanel::Expand);
+    Clear();
+}
+
+void TWarningsPanel::Show(const std::vector<ReadWarning>& kept, size_t total,
+                          const std::vector<TSharedIdentifier>& shared) {
+    QStringList lines;
+    for (const ReadWarning& warning : kept) {
+        lines << QStringLiteral("line %1: ").arg(warning.line) + DisplayText(warning.message);
+    }
+    if (total > kept.size()) {
+        lines << QStringLiteral("%1 more warnings of the reader are not listed.")
+                     .arg(total - kept.size());
+    }
+    for (const TSharedIdentifier& identifier : shared) {
+        lines << QStringLiteral(
+                     "%1 records have the identifier %2: the output treats them alike, so "
+                     "moving one moves %3.")
+                     .arg(identifier.Records)
+                     .arg(DisplayText(identifier.Identifier))
+                     .arg(identifier.Records == 2 ? QStringLiteral("both")
+                                                  : QStringLiteral("them all"));
+    }
+    List->setPlainText(lines.join(QLatin1Char('\n')));
+    const size_t count = total + shared.size();
+    Toggle->setEnabled(count > 0);
+    Toggle->setText(count > 0 ? QStringLiteral("Warnings (%1)").arg(count)
+                              : QStringLiteral("No warnings"));
+    Expand(count > 0);
+}
+
+void TWarningsPanel::Expand(bool open) {
+    const QSignalBlocker quiet(Toggle);
+    Toggle->setChecked(open);
+    Toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    List->setVisible(open);
+}
+
+}  // namespace kinshade

@@ -1,0 +1,54 @@
+#pragma once
+
+// The review page as the documentation shows it: a search typed into the box and a person chosen,
+// whose details explain why they are where they are. For the screenshot tool.
+#include <QApplication>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTest>
+
+#include "pages/DetailsPanel.h"
+#include "pages/Frame2.h"
+#include "pages/RowGrid.h"
+#include "pages/RowList.h"
+
+namespace kinshade::test {
+
+// Searches for the surname of the first person in the other list who may be living (or else of
+// the first living person) and picks that person, with the record as the output will hold it.
+inline void StageReviewScreenshot(TFrame2& page) {
+    // Larger than at first, as a user makes the window to review a family, with the seam between
+    // the lists and the details dragged down a little.
+    page.window()->resize(900, 680);
+    QApplication::processEvents();
+    if (auto* splitter = page.findChild<QSplitter*>()) {
+        const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+        splitter->setSizes({total * 3 / 5, total - total * 3 / 5});
+    }
+    TRowList* list = page.OtherList;
+    TRowGrid* grid = page.OtherListGrid;
+    int chosen = -1;
+    for (int i = 0; i < list->Count() && chosen < 0; ++i) {
+        if (list->At(i).Cautioned) {
+            chosen = i;
+        }
+    }
+    if (chosen < 0) {
+        list = page.LivingList;
+        grid = page.LivingListGrid;
+        chosen = list->Count() > 0 ? 0 : -1;
+    }
+    if (chosen < 0) {
+        return;
+    }
+    const TPersData* person = list->At(chosen).Record;
+    const QString surname = list->At(chosen).Text.section(QLatin1Char(','), 0, 0);
+    QTest::keyClicks(page.SearchBox, surname);
+    const int row = list->ShownRowsOf({person}).front();
+    grid->scrollTo(list->index(row));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(list->index(row)).center());
+    page.Details->FinishPreview();
+}
+
+}  // namespace kinshade::test
