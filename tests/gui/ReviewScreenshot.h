@@ -43,7 +43,12 @@ inline void StageReviewScreenshot(TFrame2& page) {
     }
     const TPersData* person = list->At(chosen).Record;
     const QString surname = list->At(chosen).Text.section(QLatin1Char(','), 0, 0);
-    QTest::keyClicks(page.SearchBox, surname);
+    // Typed as a user would; letters QTest cannot type (beyond ASCII) are put in whole.
+    if (surname.toLatin1() == surname.toUtf8()) {
+        QTest::keyClicks(page.SearchBox, surname);
+    } else {
+        page.SearchBox->setText(surname);
+    }
     const int row = list->ShownRowsOf({person}).front();
     grid->scrollTo(list->index(row));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
