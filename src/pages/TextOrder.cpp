@@ -91,6 +91,15 @@ void TTextOrder::RankCharacters() {
     }
 }
 
+bool TTextOrder::FullyRanked(const QString& text) const {
+    for (QChar c : text) {
+        if (RankOf(c) == kUnknown) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int TTextOrder::CompareByRanks(const QString& a, const QString& b) const {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
@@ -104,7 +113,7 @@ int TTextOrder::CompareByRanks(const QString& a, const QString& b) const {
 }
 
 TTextOrder::Prefix TTextOrder::PrefixOf(const QString& text) const {
-    std::array<uint8_t, 16> bytes;
+    std::array<uint8_t, 32> bytes;
     const qsizetype size = text.size();
     const QChar* chars = text.constData();
     size_t i = 0;
@@ -125,16 +134,19 @@ TTextOrder::Prefix TTextOrder::PrefixOf(const QString& text) const {
         }
         bytes[i] = rank;
     }
-    Prefix prefix{0, 0};
-    for (size_t j = 0; j < 8; ++j) {
-        prefix.high = prefix.high << 8 | bytes[j];
-        prefix.low = prefix.low << 8 | bytes[j + 8];
+    Prefix prefix{};
+    for (size_t word = 0; word < prefix.words.size(); ++word) {
+        for (size_t j = 0; j < 8; ++j) {
+            prefix.words[word] = prefix.words[word] << 8 | bytes[word * 8 + j];
+        }
     }
     return prefix;
 }
 
 int TTextOrder::ComparePrefixes(const Prefix& a, const Prefix& b) {
-    for (auto [x, y] : {std::pair{a.high, b.high}, std::pair{a.low, b.low}}) {
+    for (size_t word = 0; word < a.words.size(); ++word) {
+        const uint64_t x = a.words[word];
+        const uint64_t y = b.words[word];
         const uint64_t difference = x ^ y;
         if (difference == 0) {
             continue;
@@ -229,11 +241,21 @@ std::vector<uint32_t> TTextOrder::Sorted(uint32_t count,
     struct Keyed {
         Prefix prefix;
         uint32_t position;
+        bool ranked;  // every character of the text has a rank
     };
     auto lessWith = [&](const QCollator& collator) {
-        return [&text, &collator](const Keyed& a, const Keyed& b) {
+        return [this, &text, &collator](const Keyed& a, const Keyed& b) {
             int order = ComparePrefixes(a.prefix, b.prefix);
-            if (order == 0) {
+            if (order == 0 && a.ranked && b.ranked) {
+                // The ranks agree with the collator on these characters beyond the prefix too:
+                // texts that share a long beginning (a family's names) need no collator.
+                const QString& first = text(a.position);
+                const QString& second = text(b.position);
+                order = CompareByRanks(first, second);
+                if (order == 0) {
+                    order = QString::compare(first, second, Qt::CaseInsensitive);
+                }
+            } else if (order == 0) {
                 order = CompareWith(collator, text(a.position), text(b.position));
             }
             return order != 0 ? order < 0 : a.position < b.position;
@@ -242,7 +264,8 @@ std::vector<uint32_t> TTextOrder::Sorted(uint32_t count,
     std::vector<Keyed> keyed(count);
     RunParts(count, parts, [&](int part, size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
-            keyed[i] = {PrefixOf(text(static_cast<uint32_t>(i))), static_cast<uint32_t>(i)};
+            const QString& row = text(static_cast<uint32_t>(i));
+            keyed[i] = {PrefixOf(row), static_cast<uint32_t>(i), FullyRanked(row)};
         }
         std::sort(keyed.begin() + static_cast<ptrdiff_t>(begin),
                   keyed.begin() + static_cast<ptrdiff_t>(end), lessWith(collatorOf(part)));

@@ -27,12 +27,11 @@ public:
                                  std::vector<bool>* distinct = nullptr) const;
 
 private:
-    // The first characters of a text as bytes in collation order, enough to order most pairs
+    // The first 32 characters of a text as bytes in collation order, enough to order most pairs
     // without the collator: a rank per printable ASCII character, kEnd where the text ends and
     // kUnknown from the first character the ranks cannot speak for.
     struct Prefix {
-        uint64_t high;
-        uint64_t low;
+        std::array<uint64_t, 4> words;  // 32 characters: a family's rows share long beginnings
     };
     static constexpr uint8_t kEnd = 0x01;
     static constexpr uint8_t kUnknown = 0xFF;
@@ -47,6 +46,8 @@ private:
     // as some do with "ch" or "aa", gets none).
     void RankCharacters();
     int CompareByRanks(const QString& a, const QString& b) const;
+    // Whether every character of the text has a rank (so that ranks alone order it).
+    bool FullyRanked(const QString& text) const;
 
     QCollator collator_;
     std::array<uint8_t, 128> ranks_{};  // kUnknown where the rank cannot be used

@@ -766,6 +766,13 @@ void ReviewPageTest::theQuickOrderIsTheCollatorsOrder() {
         "ab",
         "",
         "Name123456 [I99]",
+        // Alike in more than their first sixteen characters, as a family's rows are.
+        "Bennett, Harry Wiggin  (1890-1950) [I12]",
+        "Bennett, Harry Wiggin  (1890-1950) [I2]",
+        "bennett, harry wiggin  (1890-1950) [i2]",
+        "Bennett, Harry Wiggin-Smith",
+        "Bennett, Harry Wiggin Jr",
+        "Bennett, Harry Wigginton",
     };
     const auto sorted =
         order.Sorted(static_cast<uint32_t>(words.size()),
