@@ -14,15 +14,6 @@ namespace kinshade {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) {
-        return {};
-    }
-    size_t end = text.find_last_not_of(" \t");
-    return text.substr(begin, end - begin + 1);
-}
-
 // Whether the date key cannot read a date (a key that throws counts as unreadable too).
 bool IsUnreadable(std::string_view date) {
     try {
@@ -83,7 +74,7 @@ bool IsSilentDateTag(std::string_view tag) {
 bool AsksForPrivacy(std::string_view resn) {
     while (!resn.empty()) {
         size_t comma = resn.find(',');
-        std::string_view item = Trim(resn.substr(0, comma));
+        std::string_view item = TrimBlanks(resn.substr(0, comma));
         if (EqualsIgnoringAsciiCase(item, "privacy") ||
             EqualsIgnoringAsciiCase(item, "confidential")) {
             return true;
@@ -97,7 +88,7 @@ bool AsksForPrivacy(std::string_view resn) {
 }
 
 bool IsWithheldName(std::string_view name) {
-    std::string_view given = Trim(name.substr(0, name.find('/')));
+    std::string_view given = TrimBlanks(name.substr(0, name.find('/')));
     return EqualsIgnoringAsciiCase(given, "Living") || EqualsIgnoringAsciiCase(given, "Private");
 }
 
@@ -141,7 +132,7 @@ void TSignCollector::AddEvidence(uint32_t person, TCaution caution) {
 
 void TSignCollector::BirthDate(uint32_t person, std::string_view tag, std::string_view date,
                                uint32_t line, bool hiddenFromRules) {
-    date = Trim(date);
+    date = TrimBlanks(date);
     int year = YearIn(date);
     PersonFacts& facts = facts_[person];
     if (year > facts.birthYear) {
@@ -162,7 +153,7 @@ void TSignCollector::BirthDate(uint32_t person, std::string_view tag, std::strin
 
 void TSignCollector::OwnDate(uint32_t person, std::string_view tag, std::string_view date,
                              uint32_t line) {
-    date = Trim(date);
+    date = TrimBlanks(date);
     int year = YearIn(date);
     if (year != 0 && year >= startYear_ && !IsSilentDateTag(tag)) {
         AddEvidence(person, TCaution{CautionCode::OwnEvent, line, std::string(date),
@@ -176,7 +167,8 @@ void TSignCollector::DeathRecord(uint32_t person) {
 
 void TSignCollector::Resn(uint32_t person, std::string_view value, uint32_t line) {
     if (AsksForPrivacy(value)) {
-        AddEvidence(person, TCaution{CautionCode::Resn, line, std::string(Trim(value)), {}, 0});
+        AddEvidence(person,
+                    TCaution{CautionCode::Resn, line, std::string(TrimBlanks(value)), {}, 0});
     }
 }
 
@@ -239,7 +231,7 @@ int TSignCollector::Member(std::string_view id, bool asChild, const TPersonList&
 }
 
 void TSignCollector::FamilyDate(std::string_view date, uint32_t line) {
-    date = Trim(date);
+    date = TrimBlanks(date);
     int year = YearIn(date);
     if (year != 0 && year >= familyYear_ && familyRecent_.back() == 0) {
         // Texts too long to keep in so little room are cut: they only show the evidence.

@@ -14,27 +14,18 @@ namespace kinshade {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) {
-        return {};
-    }
-    size_t end = text.find_last_not_of(" \t");
-    return text.substr(begin, end - begin + 1);
-}
-
 // The section named by a line "[name]", if it is one.
 std::optional<std::string_view> SectionOf(std::string_view line) {
-    std::string_view text = Trim(line);
+    std::string_view text = TrimBlanks(line);
     if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
-        return Trim(text.substr(1, text.size() - 2));
+        return TrimBlanks(text.substr(1, text.size() - 2));
     }
     return std::nullopt;
 }
 
 // The key of a line "key=value", if it is one (comments are no keys).
 std::optional<std::string_view> KeyOf(std::string_view line) {
-    std::string_view text = Trim(line);
+    std::string_view text = TrimBlanks(line);
     if (text.empty() || text.front() == ';' || text.front() == '#') {
         return std::nullopt;
     }
@@ -42,11 +33,11 @@ std::optional<std::string_view> KeyOf(std::string_view line) {
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    return Trim(text.substr(0, equals));
+    return TrimBlanks(text.substr(0, equals));
 }
 
 std::string_view ValueOf(std::string_view line) {
-    return Trim(line.substr(line.find('=') + 1));
+    return TrimBlanks(line.substr(line.find('=') + 1));
 }
 
 }  // namespace
@@ -123,14 +114,14 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
                 if (inSection) {
                     insertAt = i + 1;
                 }
-            } else if (inSection && !Trim(lines_[i]).empty()) {
+            } else if (inSection && !TrimBlanks(lines_[i]).empty()) {
                 insertAt = i + 1;
             }
         }
         if (insertAt) {
             lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insertAt), std::move(line));
         } else {
-            if (!lines_.empty() && !Trim(lines_.back()).empty()) {
+            if (!lines_.empty() && !TrimBlanks(lines_.back()).empty()) {
                 lines_.emplace_back();
             }
             lines_.push_back(fmt::format("[{}]", section));

@@ -14,6 +14,9 @@ inline bool TagIs(std::string_view tag, const char (&name)[N]) {
     return tag.size() == N - 1 && std::memcmp(tag.data(), name, N - 1) == 0;
 }
 
+// The text without the spaces and tabs around it.
+std::string_view TrimBlanks(std::string_view text);
+
 // Whether every byte of text is ASCII (below 0x80).
 bool IsAscii(std::string_view text);
 

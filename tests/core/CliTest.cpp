@@ -8,22 +8,14 @@
 #include "cli/Cli.h"
 
 #include <nlohmann/json.hpp>
+#include "support/CliRun.h"
 #include "support/TestSupport.h"
 
 namespace kinshade {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunCli(std::vector<const char*> args) {
-    args.insert(args.begin(), "kinshade-cli");
-    std::ostringstream out, err;
-    int code = cli::Run(static_cast<int>(args.size()), args.data(), {out, err, false});
-    return {code, out.str(), err.str()};
-}
+using Outcome = test::CliOutcome;
+using test::RunCli;
 
 TEST(Cli, DateKeyPrintsOneKeyPerLineKeepingLeadingSpaces) {
     Outcome result = RunCli({"date-key", "BET 1900 AND 1910", "0800", "1901 "});

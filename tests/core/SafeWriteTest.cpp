@@ -14,6 +14,7 @@
 #include "passes/FileReplacement.h"
 #include "platform/Error.h"
 #include "platform/FileLock.h"
+#include "support/CliRun.h"
 #include "support/FakeFileSystem.h"
 #include "support/TestSupport.h"
 #include "wizard/WizardState.h"
@@ -122,17 +123,8 @@ TEST(ChangedFile, AnUnchangedFileIsWrittenAfterABackAndNext) {
     EXPECT_EQ(ReadFile(file).find("Secret Street"), std::string::npos);
 }
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunCli(std::vector<const char*> args) {
-    args.insert(args.begin(), "kinshade-cli");
-    std::ostringstream out, err;
-    int code = cli::Run(static_cast<int>(args.size()), args.data(), {out, err, false});
-    return {code, out.str(), err.str()};
-}
+using Outcome = test::CliOutcome;
+using test::RunCli;
 
 TEST(OneRunPerFile, ASecondRunStopsAtOnceAndWritesNothing) {
     TempDir dir;
