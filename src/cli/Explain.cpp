@@ -19,13 +19,7 @@ json Text(std::string_view bytes) {
     std::string latin1;
     latin1.reserve(bytes.size() * 2);
     for (char c : bytes) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            latin1 += c;
-        } else {
-            latin1 += static_cast<char>(0xC0 | (byte >> 6));
-            latin1 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
+        AppendUtf8(latin1, static_cast<unsigned char>(c));
     }
     return json{{"latin1", latin1}};
 }

@@ -319,7 +319,7 @@ void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
 
 void AnalysisPass::BuildLivingList(const std::string& fileName, TPersonList& allPersons,
                                    TLivingList& livingPersons, TCautionList& cautions) {
-    TLivingRules rules(options_.NoDateLive, options_.StartDate, options_.FamilyDate);  // afresh
+    TLivingRules& rules = rules_;  // the thresholds keyed once for the whole pass
     allPersons.ForEach([&](const std::string& key, TPersData* person) {
         // "%s (%s-%s)" or "%s (m/d %s-%s)", each text put in unchanged.
         const std::string& date =

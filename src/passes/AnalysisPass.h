@@ -63,7 +63,7 @@ private:
     const TPruneOptions& options_;
     ProgressObserver* progress_;
     TSignCollector signs_;
-    TLivingRules rules_;  // for LivingAnyway, keyed when first needed
+    TLivingRules rules_;  // the living test's thresholds, keyed when first needed
     EventDates event_;
     // The member lines of the family being read (identifier, and whether a child), reused.
     std::vector<std::pair<std::string, bool>> members_;

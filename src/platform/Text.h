@@ -17,6 +17,9 @@ inline bool TagIs(std::string_view tag, const char (&name)[N]) {
 // The text without the spaces and tabs around it.
 std::string_view TrimBlanks(std::string_view text);
 
+// Appends a code point (below U+110000) to out as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Whether every byte of text is ASCII (below 0x80).
 bool IsAscii(std::string_view text);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/Text.h"
 
 namespace kinshade {
 
@@ -13,17 +14,27 @@ namespace {
 
 constexpr size_t kChunk = size_t{1} << 16;
 
-// Passes the input on, the bytes looked at first included.
-class PeekedInput : public InputSource {
+// A source made of another: the file, its name and its fingerprint stay the other's.
+class InputOver : public InputSource {
 public:
-    PeekedInput(std::unique_ptr<InputSource> input, std::string peeked)
-        : InputSource(false), input_(std::move(input)), peeked_(std::move(peeked)) {}
+    explicit InputOver(std::unique_ptr<InputSource> input)
+        : InputSource(false), input_(std::move(input)) {}
 
     uint64_t Fingerprint() const override { return input_->Fingerprint(); }
     uint64_t Size() const override { return input_->Size(); }
     const std::string& Name() const override { return input_->Name(); }
     std::optional<FileIdentity> Identity() const override { return input_->Identity(); }
     bool IsRegularFile() const override { return input_->IsRegularFile(); }
+
+protected:
+    std::unique_ptr<InputSource> input_;
+};
+
+// Passes the input on, the bytes looked at first included.
+class PeekedInput : public InputOver {
+public:
+    PeekedInput(std::unique_ptr<InputSource> input, std::string peeked)
+        : InputOver(std::move(input)), peeked_(std::move(peeked)) {}
 
 protected:
     size_t ReadSome(char* data, size_t size) override {
@@ -37,43 +48,15 @@ protected:
     }
 
 private:
-    std::unique_ptr<InputSource> input_;
     std::string peeked_;
     size_t offset_ = 0;
 };
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // UTF-16 read as UTF-8, a chunk at a time.
-class Utf16Input : public InputSource {
+class Utf16Input : public InputOver {
 public:
     Utf16Input(std::unique_ptr<InputSource> input, std::string peeked, bool bigEndian)
-        : InputSource(false),
-          input_(std::move(input)),
-          raw_(std::move(peeked)),
-          bigEndian_(bigEndian) {}
-
-    uint64_t Fingerprint() const override { return input_->Fingerprint(); }
-    uint64_t Size() const override { return input_->Size(); }
-    const std::string& Name() const override { return input_->Name(); }
-    std::optional<FileIdentity> Identity() const override { return input_->Identity(); }
-    bool IsRegularFile() const override { return input_->IsRegularFile(); }
+        : InputOver(std::move(input)), raw_(std::move(peeked)), bigEndian_(bigEndian) {}
 
 protected:
     size_t ReadSome(char* data, size_t size) override {
@@ -125,7 +108,6 @@ private:
         }
     }
 
-    std::unique_ptr<InputSource> input_;
     std::string raw_;  // bytes read and not decoded yet (at most one)
     bool bigEndian_;
     char16_t pendingHigh_ = 0;
