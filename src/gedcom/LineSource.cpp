@@ -160,10 +160,13 @@ bool TLineSource::ReadRawLine(std::string_view& line, long& lineNumber) {
             lineEnd = end_;
             line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
             begin_ = end_;
+            crLfEnd_ = false;
         } else {
             lineEnd = stop;
             line = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
             swallow_ = buffer_[stop] == '\r' ? '\n' : '\r';
+            // (A CR whose LF is not read yet counts as no CR LF: the line is written, not copied.)
+            crLfEnd_ = swallow_ == '\n' && stop + 1 < end_ && buffer_[stop + 1] == '\n';
             begin_ = stop + 1;
         }
         scanned_ = 0;
@@ -189,6 +192,7 @@ bool TLineSource::NextLine() {
     if (havePending_) {
         line = pending_;
         number = pendingLine_;
+        crLfEnd_ = pendingCrLfEnd_;
         havePending_ = false;
     } else if (!ReadRawLine(line, number)) {
         return false;
@@ -205,6 +209,7 @@ bool TLineSource::NextLine() {
     ownTag_.assign(tag_);
     joinedValue_.assign(value_);
     joined_ = true;
+    writerForm_ = false;
     xref_ = ownXref_;
     tag_ = ownTag_;
     while (ReadRawLine(line, number)) {
@@ -212,6 +217,7 @@ bool TLineSource::NextLine() {
         if (IsDigit(line[first])) {
             pending_ = line;
             pendingLine_ = number;
+            pendingCrLfEnd_ = crLfEnd_;
             havePending_ = true;
             break;
         }
@@ -229,6 +235,10 @@ void TLineSource::ParseLine(std::string_view line, long lineNumber) {
     if (!IsDigit(line[i])) {
         Fail(lineNumber, line, "not a GEDCOM file: the first line does not begin with a level");
     }
+    // Whether the writer would give back these very bytes: no blanks before the level, no
+    // leading zero, single spaces between the fields, a space after the tag and CR LF at the end.
+    bool writerForm = crLfEnd_ && i == 0;
+    const size_t levelStart = i;
     int level = 0;
     while (i < n && IsDigit(line[i])) {
         level = level * 10 + (line[i] - '0');
@@ -237,12 +247,15 @@ void TLineSource::ParseLine(std::string_view line, long lineNumber) {
         }
         ++i;
     }
+    writerForm = writerForm && (line[levelStart] != '0' || i == levelStart + 1);
     if (i < n && line[i] != ' ') {
         Fail(lineNumber, line, "no space after the level");
     }
+    const size_t levelEnd = i;
     while (i < n && line[i] == ' ') {
         ++i;
     }
+    writerForm = writerForm && i == levelEnd + 1;
     if (i == n) {
         Fail(lineNumber, line, "line without a tag");
     }
@@ -260,9 +273,11 @@ void TLineSource::ParseLine(std::string_view line, long lineNumber) {
         if (i < n && line[i] != ' ') {
             Fail(lineNumber, line, "no space after the cross-reference identifier");
         }
+        const size_t xrefEnd = i;
         while (i < n && line[i] == ' ') {
             ++i;
         }
+        writerForm = writerForm && i == xrefEnd + 1;
         if (i == n) {
             Fail(lineNumber, line, "line without a tag");
         }
@@ -279,6 +294,7 @@ void TLineSource::ParseLine(std::string_view line, long lineNumber) {
     }
     tag_ = line.substr(i, tagEnd - i);
     value_ = tagEnd < n ? line.substr(tagEnd + 1) : std::string_view();
+    writerForm_ = writerForm && tagEnd < n;
     level_ = static_cast<int16_t>(level);
     lineNumber_ = lineNumber;
 }

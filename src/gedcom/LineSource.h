@@ -51,6 +51,9 @@ public:
     long LineNumber() const { return lineNumber_; }
     // True when text lines were joined to the current line (its fields are owned copies).
     bool Joined() const { return joined_; }
+    // True when the current line's bytes, with their CR LF, are exactly what TWriteGed writes
+    // for its fields (so an output may copy them as they stand).
+    bool InWriterForm() const { return writerForm_; }
 
     const std::string& FileName() const { return fileName_; }
     const InputSource& Input() const { return *input_; }
@@ -98,6 +101,9 @@ private:
     bool havePending_ = false;
     std::string_view pending_;
     long pendingLine_ = 0;
+    bool pendingCrLfEnd_ = false;
+    bool crLfEnd_ = false;  // the raw line just read ended in CR LF
+    bool writerForm_ = false;
 
     int16_t level_ = 0;
     std::string_view xref_;

@@ -36,8 +36,11 @@ struct alignas(16) LineRecord {
     uint8_t xrefBack;   // from the start of the identifier to the start of the tag
     uint8_t xrefSize;
     uint8_t tagSize;
-    uint8_t wide;
+    uint8_t form;  // kWide, or kWriterForm for a line the writer would give back as it stands
 };
+
+constexpr uint8_t kWide = 1;
+constexpr uint8_t kWriterForm = 2;
 
 static_assert(sizeof(LineRecord) == 16);
 
@@ -52,7 +55,7 @@ public:
     const LineRecord& operator[](size_t i) const { return storage_[i]; }
 
     void push_back(uint32_t tagOffset, uint32_t valueSize, int16_t level, uint16_t lineStep,
-                   uint8_t xrefBack, uint8_t xrefSize, uint8_t tagSize, uint8_t wide) {
+                   uint8_t xrefBack, uint8_t xrefSize, uint8_t tagSize, uint8_t form) {
         if (size_ == storage_.size()) {
             storage_.resize(storage_.empty() ? 4096 : storage_.size() * 2);
         }
@@ -63,13 +66,13 @@ public:
         uint64_t low = tagOffset | uint64_t{valueSize} << 32;
         uint64_t high = uint64_t{static_cast<uint16_t>(level)} | uint64_t{lineStep} << 16 |
                         uint64_t{xrefBack} << 32 | uint64_t{xrefSize} << 40 |
-                        uint64_t{tagSize} << 48 | uint64_t{wide} << 56;
+                        uint64_t{tagSize} << 48 | uint64_t{form} << 56;
         auto* words = reinterpret_cast<long long*>(slot);
         _mm_stream_si64(words, static_cast<long long>(low));
         _mm_stream_si64(words + 1, static_cast<long long>(high));
 #else
         *slot =
-            LineRecord{tagOffset, valueSize, level, lineStep, xrefBack, xrefSize, tagSize, wide};
+            LineRecord{tagOffset, valueSize, level, lineStep, xrefBack, xrefSize, tagSize, form};
 #endif
     }
 
@@ -298,7 +301,8 @@ private:
                 batch.lines.push_back(
                     static_cast<uint32_t>(tagOffset), static_cast<uint32_t>(value.size()),
                     source_.Level(), static_cast<uint16_t>(step), static_cast<uint8_t>(xrefBack),
-                    static_cast<uint8_t>(xref.size()), static_cast<uint8_t>(tag.size()), 0);
+                    static_cast<uint8_t>(xref.size()), static_cast<uint8_t>(tag.size()),
+                    source_.InWriterForm() ? kWriterForm : 0);
                 source_.HoldViews(true);
                 return;
             }
@@ -323,7 +327,7 @@ private:
             source_.HoldViews(true);
         }
         batch.lines.push_back(static_cast<uint32_t>(batch.wide.size()), 0, source_.Level(), 0, 0, 0,
-                              0, 1);
+                              0, kWide);
         batch.wide.push_back(line);
     }
 
@@ -375,7 +379,8 @@ bool TReadGed::NextLine() {
     }
     const LineRecord& line = batch_->lines[next_++];
     level_ = line.level;
-    if (line.wide == 0) {
+    writerForm_ = line.form == kWriterForm;
+    if (line.form != kWide) {
         const char* tag = batch_->buffer.data() + line.tagOffset;
         xref_ = line.xrefSize == 0 ? std::string_view()
                                    : std::string_view(tag - line.xrefBack, line.xrefSize);
@@ -398,6 +403,16 @@ bool TReadGed::NextLine() {
     return true;
 }
 
+std::string_view TReadGed::RawLine() const {
+    size_t digits = 1;
+    for (int level = level_; level >= 10; level /= 10) {
+        ++digits;
+    }
+    size_t before = digits + 1 + (xref_.empty() ? 0 : xref_.size() + 3);
+    size_t after = tag_.size() + 1 + value_.size() + 2;
+    return std::string_view(tag_.data() - before, before + after);
+}
+
 bool TReadGed::NextBatch() {
     if (batch_ != nullptr) {
         if (batch_->error) {
@@ -405,6 +420,9 @@ bool TReadGed::NextBatch() {
         }
         if (batch_->last) {
             return false;
+        }
+        if (beforeRecycle_) {
+            beforeRecycle_();  // views into the batch's buffer are about to go stale
         }
         producer_->Give(std::move(batch_));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,14 @@ public:
     std::string_view XRef() const { return xref_; }
     std::string_view Tag() const { return tag_; }
     std::string_view Value() const { return value_; }
+
+    // True when the current line's bytes in the file, CR LF included, are exactly what TWriteGed
+    // writes for its fields; RawLine() then gives them (valid as the fields are).
+    bool InWriterForm() const { return writerForm_; }
+    std::string_view RawLine() const;
+    // Called before the buffer behind earlier lines' views is reused: whoever keeps such views
+    // beyond the next NextLine call uses them up here.
+    void SetBeforeRecycle(std::function<void()> call) { beforeRecycle_ = std::move(call); }
 
     // Physical line number (from 1) where the current line starts.
     long LineNumber() const { return lineNumber_; }
@@ -88,7 +97,9 @@ private:
     std::string_view tag_;
     std::string_view value_;
     long lineNumber_ = 0;
+    bool writerForm_ = false;
     uint64_t bytesConsumed_ = 0;
+    std::function<void()> beforeRecycle_;
 
     std::vector<ReadWarning> warnings_;
     size_t warningCount_ = 0;

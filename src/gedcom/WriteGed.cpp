@@ -84,7 +84,34 @@ void TWriteGed::AppendText(std::string_view text) {
 }
 
 void TWriteGed::WriteBytes(std::string_view bytes) {
+    FlushCopied();
     AppendText(bytes);
+}
+
+bool TWriteGed::WritesAsIs(std::string_view value) const {
+    return contMode_ != ContinuationMode::Wrapped || value.size() <= kWrapWidth;
+}
+
+void TWriteGed::CopyLine(std::string_view line) {
+    if (copiedSize_ != 0 && copied_ + copiedSize_ == line.data()) {
+        copiedSize_ += line.size();
+        return;
+    }
+    FlushCopied();
+    copied_ = line.data();
+    copiedSize_ = line.size();
+}
+
+void TWriteGed::FlushCopied() {
+    if (copiedSize_ == 0) {
+        return;
+    }
+    std::string_view lines(copied_, copiedSize_);
+    copiedSize_ = 0;
+    AppendText(lines);
+    if (buffer_.size() >= kFlushAt) {
+        FlushFullBuffer();
+    }
 }
 
 void TWriteGed::FlushFullBuffer() {
@@ -105,6 +132,7 @@ void TWriteGed::FlushFullBuffer() {
 }
 
 void TWriteGed::FlushBuffer() {
+    FlushCopied();
     if (background_) {
         background_->Finish();  // what was handed over comes first
     }
@@ -117,6 +145,7 @@ void TWriteGed::FlushBuffer() {
 
 void TWriteGed::WriteLine(int level, std::string_view tag, std::string_view value,
                           std::string_view xref) {
+    FlushCopied();
     if (contMode_ != ContinuationMode::SameLevel && level >= kMaxLevel &&
         value.find('\r') != std::string_view::npos) {
         throw Error(file_->Path(),

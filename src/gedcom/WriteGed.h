@@ -36,12 +36,23 @@ public:
     // Writes bytes as they stand, outside any line: a byte-order mark before the first line.
     void WriteBytes(std::string_view bytes);
 
+    // True when a line with this value, in this writer's form, is written as it stands (a long
+    // value is cut into pieces in the wrapped mode).
+    bool WritesAsIs(std::string_view value) const;
+    // Writes a whole line already in this writer's form, CR LF included. Lines that follow one
+    // another in memory are gathered and written in one piece: the caller keeps their bytes
+    // valid until the next write of any other kind, or FlushCopied, or ForgetCopied.
+    void CopyLine(std::string_view line);
+    void FlushCopied();
+    // Lets go of gathered lines without writing them (their bytes are going away on an error).
+    void ForgetCopied() { copiedSize_ = 0; }
+
     // Writes out the buffer and flushes the file to the disk.
     void Sync();
     // Writes out the buffer and closes the file, raising Error on any failure.
     void Close();
 
-    uint64_t BytesWritten() const { return written_ + buffer_.size(); }
+    uint64_t BytesWritten() const { return written_ + buffer_.size() + copiedSize_; }
 
 private:
     void WriteValuePiece(int level, std::string_view piece, bool& first);
@@ -61,6 +72,8 @@ private:
     ContinuationMode contMode_;
     std::string buffer_;
     uint64_t written_ = 0;
+    const char* copied_ = nullptr;  // lines gathered by CopyLine, not yet in the buffer
+    size_t copiedSize_ = 0;
 };
 
 }  // namespace kinshade

@@ -16,12 +16,37 @@ constexpr std::string_view kLivingPersonNote = "Living Person - details withheld
 constexpr std::string_view kLivingSpouseNote = "Living Spouse(s) - details withheld";
 constexpr size_t kKeptFamilyLines = 4096;
 
-void WriteCurrentLine(TWriteGed& output, const TReadGed& reader, bool withXRef) {
+// While it lasts, lines the writer copies from the reader's buffer are written before the
+// reader reuses that buffer; on an error they are let go.
+class CopyScope {
+public:
+    CopyScope(TReadGed& input, TWriteGed& output) : input_(input), output_(output) {
+        input_.SetBeforeRecycle([&output] { output.FlushCopied(); });
+    }
+    ~CopyScope() {
+        output_.ForgetCopied();
+        input_.SetBeforeRecycle(nullptr);
+    }
+    CopyScope(const CopyScope&) = delete;
+    CopyScope& operator=(const CopyScope&) = delete;
+
+private:
+    TReadGed& input_;
+    TWriteGed& output_;
+};
+
+}  // namespace
+
+void OutputPass::WriteCurrentLine(TWriteGed& output, const TReadGed& reader, bool withXRef) const {
+    // A line the writer would give back unchanged is copied as it stands.
+    if (copyLines_ && reader.InWriterForm() && (withXRef || reader.XRef().empty()) &&
+        output.WritesAsIs(reader.Value())) {
+        output.CopyLine(reader.RawLine());
+        return;
+    }
     output.WriteLine(reader.Level(), reader.Tag(), reader.Value(),
                      withXRef ? reader.XRef() : std::string_view());
 }
-
-}  // namespace
 
 TOutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
     TOutputCounts counts;
@@ -29,10 +54,12 @@ TOutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
         output.WriteBytes(kByteOrderMark);
     }
     TPassCursor cursor(input, progress_, "Writing");
+    CopyScope copying(input, output);
     cursor.Advance();
     while (cursor.More()) {
         WriteRecord(cursor, output, counts);
     }
+    output.FlushCopied();
     return counts;
 }
 
@@ -70,7 +97,11 @@ std::optional<std::string> OutputPass::Preview(TReadGed& input, uint32_t positio
             TOutputCounts counts;
             {
                 TWriteGed output(MemoryOutput(text), ContinuationMode::NextLevel);
-                WriteRecord(cursor, output, counts);
+                {
+                    CopyScope copying(input, output);
+                    WriteRecord(cursor, output, counts);
+                    output.FlushCopied();
+                }
                 output.Close();
             }
             if (counts.Removed != 0) {

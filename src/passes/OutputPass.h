@@ -40,6 +40,10 @@ public:
     // Writes the pruned lines of the whole input; a byte-order mark of the input is written too.
     TOutputCounts Run(TReadGed& input, TWriteGed& output);
 
+    // Lines the writer would give back unchanged are copied from the input as they stand
+    // (the default); off, every line goes through the writer. The output is the same.
+    void CopyUnchangedLines(bool copy) { copyLines_ = copy; }
+
     // The lines the output will hold for the individual at this position of AllPersons (the
     // position-th individual record of the input), or nothing when it is removed.
     std::optional<std::string> Preview(TReadGed& input, uint32_t position);
@@ -52,6 +56,7 @@ private:
     void MaskFamRecord(TPassCursor& cursor, TWriteGed& output);
     void CopyRecord(TPassCursor& cursor, TWriteGed& output);
     static void SkipRecord(TPassCursor& cursor);
+    void WriteCurrentLine(TWriteGed& output, const TReadGed& reader, bool withXRef) const;
     bool IsLivingTarget(std::string_view value) const;
 
     const TPruneOptions& options_;
@@ -59,6 +64,7 @@ private:
     const TFamilyList& livingFamilies_;
     const TFamilyList& livingOnlyRecords_;
     ProgressObserver* progress_;
+    bool copyLines_ = true;
     std::vector<TSaveRec> familyLines_;  // the lines of the family being masked, reused
 };
 
