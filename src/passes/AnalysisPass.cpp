@@ -271,6 +271,9 @@ void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
     uint32_t dateLine = 0;
     long headerLine = reader.LineNumber();
     signs_.BeginFamily(reader.XRef());
+    if (familyMembers_ != nullptr) {
+        familyMembers_->BeginFamily(reader.XRef());
+    }
     // The members are looked up once the record is read: the parts of the index where they go
     // are fetched meanwhile, as that index of a large file is rarely in the cache.
     size_t members = 0;
@@ -298,6 +301,13 @@ void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
             continue;
         }
         cursor.Advance();
+    }
+    if (familyMembers_ != nullptr) {
+        for (size_t i = 0; i < members; ++i) {
+            if (!members_[i].first.empty()) {
+                familyMembers_->Member(members_[i].first);
+            }
+        }
     }
     std::vector<int>& spouses = spouses_;
     spouses.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gedcom/ReadGed.h"
+#include "passes/FamilyMembers.h"
 #include "passes/PersonLists.h"
 #include "passes/Progress.h"
 #include "passes/PruneOptions.h"
@@ -33,6 +34,9 @@ public:
     // in the same order) and cautions from the input. The lists must be empty.
     void Run(TReadGed& input, TPersonList& allPersons, TLivingList& livingPersons,
              TCautionList& cautions);
+
+    // Keeps the member pointers of every family in members as well (for removing the living).
+    void KeepFamilyMembers(TFamilyMembers* members) { familyMembers_ = members; }
 
     // The character set the file's header names in its CHAR line ("UTF-8" for a UTF-16 file,
     // which the reader turns into UTF-8; empty when there is none), for showing its text.
@@ -69,6 +73,7 @@ private:
     std::vector<std::pair<std::string, bool>> members_;
     std::vector<int> spouses_;
     bool headerSeen_ = false;
+    TFamilyMembers* familyMembers_ = nullptr;
     std::string characterSet_;
 };
 

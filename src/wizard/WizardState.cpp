@@ -86,11 +86,17 @@ void TWizardState::AnalyseFile() {
     readWarnings_.clear();
     readWarningCount_ = 0;
     CharacterSet.clear();
+    familyMembers_.Clear();
+    familyMembersKept_ = false;
     TReadGed input(InputFileName);
     AnalysisPass analysis(PruneOptions, Progress);
+    if (!PruneOptions.KeepsLiving()) {
+        analysis.KeepFamilyMembers(&familyMembers_);
+    }
     analysis.Run(input, AllPersons, LivingPersons, Cautions);
     CharacterSet = analysis.CharacterSet();
     analysed_ = TAnalysedInput::Of(input);
+    familyMembersKept_ = !PruneOptions.KeepsLiving();
     readWarnings_ = input.Warnings();
     readWarningCount_ = input.WarningCount();
 }
@@ -117,6 +123,11 @@ void TWizardState::PrepareFamilies() {
     LivingOnlyRecords.Clear();
     FamilyPass::Wanted wanted{!PruneOptions.KeepsLiving(), PruneOptions.DropLivingOnly};
     if (!wanted.livingFamilies && !wanted.livingOnlyRecords) {
+        return;
+    }
+    if (!wanted.livingOnlyRecords && familyMembersKept_) {
+        // The analysis kept what the family pass would read.
+        familyMembers_.LivingFamilies(LivingPersons, LivingFamilies);
         return;
     }
     std::unique_ptr<TReadGed> input = ReopenInput();

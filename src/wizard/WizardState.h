@@ -9,6 +9,7 @@
 
 #include "gedcom/ReadWarning.h"
 #include "passes/AnalysedInput.h"
+#include "passes/FamilyMembers.h"
 #include "passes/FileReplacement.h"
 #include "passes/OutputNames.h"
 #include "passes/PersonLists.h"
@@ -117,6 +118,9 @@ private:
     FileSystem& fileSystem_;
     TOutputNames outputNames_;
     std::optional<TAnalysedInput> analysed_;
+    // The families' members, kept by an analysis for removing the living.
+    TFamilyMembers familyMembers_;
+    bool familyMembersKept_ = false;
     std::unique_ptr<FileLock> inputLock_;
     std::vector<ReadWarning> readWarnings_;
     size_t readWarningCount_ = 0;

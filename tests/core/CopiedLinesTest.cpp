@@ -9,6 +9,7 @@
 #include "gedcom/ReadGed.h"
 #include "gedcom/WriteGed.h"
 #include "passes/AnalysisPass.h"
+#include "passes/FamilyMembers.h"
 #include "passes/FamilyPass.h"
 #include "passes/OutputPass.h"
 #include "platform/FileSystem.h"
@@ -112,12 +113,21 @@ TEST(CopiedLines, OnlyTheWritersFormIsCopied) {
         bool copied;
     };
     const std::vector<Case> cases = {
-        {"1 NAME Ann /Lee/\r\n", true}, {"1 BIRT \r\n", true},        {"0 @I1@ INDI \r\n", true},
-        {"12 NOTE x\r\n", true},        {"1 NAME  two\r\n", true},  // the value begins with a
-                                                                    // space: written back the same
-        {"1 BIRT\r\n", false},          {"1 NAME Ann\n", false},      {"1 NAME Ann\r", false},
-        {"1 NAME Ann\n\r", false},      {"01 NAME Ann\r\n", false},   {" 1 NAME Ann\r\n", false},
-        {"1  NAME Ann\r\n", false},     {"0 @I1@  INDI \r\n", false}, {"1 NAME Ann", false},
+        {"1 NAME Ann /Lee/\r\n", true},
+        {"1 BIRT \r\n", true},
+        {"0 @I1@ INDI \r\n", true},
+        {"12 NOTE x\r\n", true},
+        {"1 NAME  two\r\n", true},  // the value begins with a
+                                    // space: written back the same
+        {"1 BIRT\r\n", false},
+        {"1 NAME Ann\n", false},
+        {"1 NAME Ann\r", false},
+        {"1 NAME Ann\n\r", false},
+        {"01 NAME Ann\r\n", false},
+        {" 1 NAME Ann\r\n", false},
+        {"1  NAME Ann\r\n", false},
+        {"0 @I1@  INDI \r\n", false},
+        {"1 NAME Ann", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -126,6 +136,54 @@ TEST(CopiedLines, OnlyTheWritersFormIsCopied) {
         EXPECT_EQ(reader.InWriterForm(), c.copied);
         if (c.copied) {
             EXPECT_EQ(reader.RawLine(), c.line);
+        }
+    }
+}
+
+std::vector<std::string> Keys(const TFamilyList& list) {
+    std::vector<std::string> keys;
+    list.ForEach([&](const std::string& key, void*) { keys.push_back(key); });
+    return keys;
+}
+
+// The families made only of living members, from the members the analysis kept, are those the
+// family pass finds by reading the file again: members without "@", a family without members,
+// two families of one identifier, members that are no individual, one family of thousands.
+TEST(FamilyMembers, GiveTheFamilyPassesLivingFamilies) {
+    std::string many = "0 @F9@ FAM \r\n";
+    for (int i = 0; i < 300000; ++i) {  // more than a block of identifiers
+        many += "1 CHIL @I" + std::to_string(i % 3 + 1) + "@\r\n";
+    }
+    std::vector<std::string> inputs = kInputs;
+    inputs.push_back(
+        "0 HEAD \r\n0 @I1@ INDI \r\n1 BIRT \r\n2 DATE 2001\r\n0 @I2@ INDI \r\n1 DEAT Y\r\n"
+        "0 @I3@ INDI \r\n1 BIRT \r\n2 DATE 2010\r\n0 @F1@ FAM \r\n1 HUSB @I1@\r\n"
+        "1 WIFE @I3@\r\n0 @F1@ FAM \r\n1 HUSB @I2@\r\n0 @F2@ FAM \r\n1 NOTE none\r\n"
+        "0 @F3@ FAM \r\n1 HUSB I2\r\n1 CHIL @I1@\r\n0 FAM \r\n1 WIFE @S1@\r\n"
+        "0 @F4@ FAM \r\n2 HUSB @I2@\r\n1 CHIL @I3@\r\n" +
+        many + "0 TRLR \r\n");
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE("input " + std::to_string(i));
+        TPruneOptions options = Options(LivingTreatment::Remove, false);
+        TPersonList all;
+        TLivingList living;
+        TCautionList cautions;
+        TFamilyMembers members;
+        {
+            TReadGed input(MemoryInput("family.ged", inputs[i]));
+            AnalysisPass analysis(options, nullptr);
+            analysis.KeepFamilyMembers(&members);
+            analysis.Run(input, all, living, cautions);
+        }
+        TFamilyList read;
+        TFamilyList livingOnly;
+        TReadGed input(MemoryInput("family.ged", inputs[i]));
+        FamilyPass({true, false}, nullptr).Run(input, living, read, livingOnly);
+        TFamilyList kept;
+        members.LivingFamilies(living, kept);
+        EXPECT_EQ(Keys(kept), Keys(read));
+        if (i + 1 == inputs.size()) {
+            EXPECT_EQ(Keys(kept), (std::vector<std::string>{"F1", "F2", "F3", "F4"}));
         }
     }
 }

@@ -1,13 +1,17 @@
-// The output pass copies the lines it would write unchanged straight from the input. On any
-// bytes, with buffer sizes and options chosen by the input's hash, the output with copying must
-// be byte for byte the output of writing every line through the writer, with the same counts.
+// The later passes' shortcuts against the plain way, on any bytes, with buffer sizes and options
+// chosen by the input's hash: the output pass copies the lines it would write unchanged straight
+// from the input, which must give byte for byte the output of writing every line through the
+// writer, with the same counts; and the families made only of living members, found from what
+// the analysis kept, must be those the family pass finds by reading the file again.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "gedcom/ReadGed.h"
 #include "gedcom/WriteGed.h"
 #include "passes/AnalysisPass.h"
+#include "passes/FamilyMembers.h"
 #include "passes/FamilyPass.h"
 #include "passes/OutputPass.h"
 #include "platform/Error.h"
@@ -31,7 +35,14 @@ struct Lists {
     TCautionList cautions;
     TFamilyList families;
     TFamilyList livingOnly;
+    TFamilyMembers members;
 };
+
+std::vector<std::string> Keys(const TFamilyList& list) {
+    std::vector<std::string> keys;
+    list.ForEach([&](const std::string& key, void*) { keys.push_back(key); });
+    return keys;
+}
 
 std::string Output(const std::string& bytes, const TPruneOptions& options, const Lists& lists,
                    size_t bufferSize, ContinuationMode mode, bool copyLines,
@@ -64,7 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Lists lists;
     try {
         TReadGed input(MemoryInput("fuzz.ged", bytes), bufferSize);
-        AnalysisPass(options, nullptr).Run(input, lists.all, lists.living, lists.cautions);
+        AnalysisPass analysis(options, nullptr);
+        analysis.KeepFamilyMembers(&lists.members);
+        analysis.Run(input, lists.all, lists.living, lists.cautions);
     } catch (const Error&) {
         return 0;  // a rejected input never reaches the output pass
     }
@@ -76,6 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             TReadGed input(MemoryInput("fuzz.ged", bytes), bufferSize);
             FamilyPass({true, options.DropLivingOnly}, nullptr)
                 .Run(input, lists.living, lists.families, lists.livingOnly);
+            TFamilyList kept;
+            lists.members.LivingFamilies(lists.living, kept);
+            FUZZ_CHECK(Keys(kept) == Keys(lists.families),
+                       "the kept family members give other living families than the family pass");
         }
         TOutputCounts copiedCounts;
         TOutputCounts writtenCounts;

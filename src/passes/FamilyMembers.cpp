@@ -1,0 +1,78 @@
+#include "passes/FamilyMembers.h"
+
+#include <algorithm>
+
+namespace kinshade {
+
+void TFamilyMembers::Clear() {
+    blocks_.clear();
+    families_.clear();
+}
+
+void TFamilyMembers::BeginFamily(std::string_view key) {
+    // A family's identifiers stay in one block, so that they can be read back in one sweep.
+    if (blocks_.empty() || blocks_.back().size() + key.size() + 64 > kBlockSize) {
+        blocks_.emplace_back().reserve(kBlockSize);
+    }
+    families_.push_back(
+        {static_cast<uint32_t>(blocks_.size() - 1), static_cast<uint32_t>(blocks_.back().size())});
+    Add(key);
+}
+
+void TFamilyMembers::Member(std::string_view id) {
+    if (blocks_.back().size() + id.size() + 8 > kBlockSize && !families_.empty()) {
+        // The family outgrows its block: it moves whole to a block of its own.
+        const Place begin = families_.back();
+        std::string moved = blocks_[begin.block].substr(begin.offset);
+        blocks_[begin.block].resize(begin.offset);
+        blocks_.emplace_back().reserve(std::max(kBlockSize, moved.size() * 2));
+        blocks_.back() = std::move(moved);
+        families_.back() = {static_cast<uint32_t>(blocks_.size() - 1), 0};
+    }
+    Add(id);
+}
+
+void TFamilyMembers::Add(std::string_view id) {
+    std::string& block = blocks_.back();
+    size_t size = id.size();
+    do {
+        auto byte = static_cast<unsigned char>(size & 0x7f);
+        size >>= 7;
+        block += static_cast<char>(size != 0 ? byte | 0x80 : byte);
+    } while (size != 0);
+    block.append(id);
+}
+
+void TFamilyMembers::LivingFamilies(const TLivingList& livingPersons,
+                                    TFamilyList& livingFamilies) const {
+    for (size_t f = 0; f < families_.size(); ++f) {
+        const Place begin = families_[f];
+        const std::string& block = blocks_[begin.block];
+        const bool lastInBlock = f + 1 == families_.size() || families_[f + 1].block != begin.block;
+        const size_t end = lastInBlock ? block.size() : families_[f + 1].offset;
+        size_t at = begin.offset;
+        auto next = [&]() {
+            size_t size = 0;
+            int shift = 0;
+            unsigned char byte = 0;
+            do {
+                byte = static_cast<unsigned char>(block[at++]);
+                size |= size_t{byte & 0x7fu} << shift;
+                shift += 7;
+            } while ((byte & 0x80) != 0);
+            std::string_view id(block.data() + at, size);
+            at += size;
+            return id;
+        };
+        std::string_view key = next();
+        bool outsider = false;
+        while (at < end && !outsider) {
+            outsider = !livingPersons.Contains(next());
+        }
+        if (!outsider) {
+            livingFamilies.Append(std::string(key), nullptr);
+        }
+    }
+}
+
+}  // namespace kinshade
