@@ -19,8 +19,12 @@ int Sign(int value) {
 }
 
 // The ranks are worked out once per locale: checking them takes the collator a moment.
-std::map<QString, std::array<uint8_t, 128>>& RankCache() {
-    static std::map<QString, std::array<uint8_t, 128>> cache;
+struct Ranks {
+    std::array<uint8_t, 128> own;
+    std::array<uint8_t, 256> inPrefix;
+};
+std::map<QString, Ranks>& RankCache() {
+    static std::map<QString, Ranks> cache;
     return cache;
 }
 
@@ -32,11 +36,13 @@ TTextOrder::TTextOrder(const QLocale& locale) : collator_(locale) {
     const QString name = locale.name() + QLatin1Char('|') + locale.bcp47Name();
     auto& cache = RankCache();
     if (auto known = cache.find(name); known != cache.end()) {
-        ranks_ = known->second;
+        ranks_ = known->second.own;
+        prefixRanks_ = known->second.inPrefix;
         return;
     }
     RankCharacters();
-    cache.emplace(name, ranks_);
+    RankAccentedLetters();
+    cache.emplace(name, Ranks{ranks_, prefixRanks_});
 }
 
 int TTextOrder::Compare(const QString& a, const QString& b) const {
@@ -91,6 +97,107 @@ void TTextOrder::RankCharacters() {
     }
 }
 
+void TTextOrder::RankAccentedLetters() {
+    prefixRanks_.fill(kUnknown);
+    std::copy(ranks_.begin(), ranks_.end(), prefixRanks_.begin());
+    if (std::all_of(ranks_.begin(), ranks_.end(), [](uint8_t rank) { return rank == kUnknown; })) {
+        return;
+    }
+    // What may follow a letter in a name's label, in rank order.
+    std::vector<QString> followers;
+    for (char c : std::string_view(" ',(-09amz")) {
+        if (ranks_[static_cast<unsigned char>(c)] != kUnknown) {
+            followers.emplace_back(QChar{static_cast<char16_t>(c)});
+        }
+    }
+    std::stable_sort(followers.begin(), followers.end(),
+                     [this](const QString& a, const QString& b) {
+                         return ranks_[a[0].unicode()] < ranks_[b[0].unicode()];
+                     });
+    for (char16_t accented = 0xC0; accented <= 0xFF; ++accented) {
+        if (accented == 0xD7 || accented == 0xF7) {
+            continue;  // the multiplication and division signs
+        }
+        const QString letter(QChar{accented});
+        for (char16_t base = 'a'; base <= 'z'; ++base) {
+            const QString plain(QChar{base});
+            auto before = [&](const QString& a, const QString& b) {
+                return collator_.compare(a, b) < 0;
+            };
+            // Alike before accents: whichever of the two comes first, what follows decides.
+            bool alike = before(letter, plain + followers.front()) &&
+                         before(plain, letter + followers.front());
+            for (size_t i = 0; alike && i < followers.size(); ++i) {
+                for (size_t j = i + 1; alike && j < followers.size(); ++j) {
+                    if (ranks_[followers[i][0].unicode()] == ranks_[followers[j][0].unicode()]) {
+                        continue;
+                    }
+                    alike = before(letter + followers[i], plain + followers[j]) &&
+                            before(plain + followers[i], letter + followers[j]) &&
+                            !before(letter + followers[j], plain + followers[i]) &&
+                            !before(plain + followers[j], letter + followers[i]);
+                }
+            }
+            if (alike) {
+                prefixRanks_[accented] = ranks_[base];
+                break;
+            }
+        }
+    }
+    RankLettersAfterAscii(followers);
+}
+
+void TTextOrder::RankLettersAfterAscii(const std::vector<QString>& followers) {
+    // The Latin-1 letters left, where the collator puts them after every printable ASCII
+    // character (as one that orders by code point does): ranks of their own above those.
+    std::vector<QString> letters;
+    for (char16_t c = 0xC0; c <= 0xFF; ++c) {
+        if (c != 0xD7 && c != 0xF7 && prefixRanks_[c] == kUnknown) {
+            letters.emplace_back(QChar{c});
+        }
+    }
+    char16_t highest = 0;
+    for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c) {
+        if (ranks_[c] != kUnknown && (highest == 0 || ranks_[c] > ranks_[highest])) {
+            highest = c;
+        }
+    }
+    if (letters.empty() || highest == 0 || followers.empty()) {
+        return;
+    }
+    auto before = [this](const QString& a, const QString& b) {
+        return collator_.compare(a, b) < 0;
+    };
+    std::stable_sort(letters.begin(), letters.end(), before);
+    const QString last(QChar{highest});
+    const QString& low = followers.front();
+    const QString& high = followers.back();
+    // After all of ASCII whatever follows, and in a strict order among themselves likewise.
+    if (!before(last + letters.back(), letters.front() + low)) {
+        return;
+    }
+    std::array<uint8_t, 256> ranked = prefixRanks_;
+    int rank = ranks_[highest] + 1;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (i > 0 && collator_.compare(letters[i - 1], letters[i]) != 0) {
+            if (!before(letters[i - 1] + high, letters[i] + low)) {
+                return;
+            }
+            ++rank;
+        }
+        if (i > 0 && collator_.compare(letters[i - 1], letters[i]) == 0 &&
+            (collator_.compare(letters[i - 1] + low, letters[i] + low) != 0 ||
+             !before(letters[i - 1] + low, letters[i] + high))) {
+            return;
+        }
+        if (rank >= kUnknown) {
+            return;
+        }
+        ranked[letters[i][0].unicode()] = static_cast<uint8_t>(rank);
+    }
+    prefixRanks_ = ranked;
+}
+
 bool TTextOrder::FullyRanked(const QString& text) const {
     for (QChar c : text) {
         if (RankOf(c) == kUnknown) {
@@ -122,10 +229,10 @@ TTextOrder::Prefix TTextOrder::PrefixOf(const QString& text) const {
             std::fill(bytes.begin() + i, bytes.end(), kEnd);
             break;
         }
-        uint8_t rank = RankOf(chars[i]);
+        uint8_t rank = PrefixRankOf(chars[i]);
         // A character without a rank may join the one before it (an accent, or a letter pair
         // some locales sort as one).
-        if (static_cast<qsizetype>(i) + 1 < size && RankOf(chars[i + 1]) == kUnknown) {
+        if (static_cast<qsizetype>(i) + 1 < size && PrefixRankOf(chars[i + 1]) == kUnknown) {
             rank = kUnknown;
         }
         if (rank == kUnknown) {

@@ -39,18 +39,29 @@ private:
     static int CompareWith(const QCollator& collator, const QString& a, const QString& b);
     Prefix PrefixOf(const QString& text) const;
     uint8_t RankOf(QChar c) const { return c.unicode() < 128 ? ranks_[c.unicode()] : kUnknown; }
+    // The rank a character has in a prefix: its own, or for a Latin-1 letter with an accent the
+    // rank of the letter the collator puts it with before looking at accents.
+    uint8_t PrefixRankOf(QChar c) const {
+        return c.unicode() < 256 ? prefixRanks_[c.unicode()] : kUnknown;
+    }
     // -1 or 1 where the prefixes decide, 0 where only the texts can.
     static int ComparePrefixes(const Prefix& a, const Prefix& b);
     // The ranks of the printable ASCII characters, kept only where ordering by them agrees with
     // the collator on every text of one and two such characters (a locale that joins letters,
     // as some do with "ch" or "aa", gets none).
     void RankCharacters();
+    // The prefix ranks of the Latin-1 letters with accents: a letter gets its base letter's rank
+    // only where the collator orders it with that letter on every text of two characters tried,
+    // whatever follows (a locale that sorts it as a letter of its own, or as two, gets none).
+    void RankAccentedLetters();
+    void RankLettersAfterAscii(const std::vector<QString>& followers);
     int CompareByRanks(const QString& a, const QString& b) const;
     // Whether every character of the text has a rank (so that ranks alone order it).
     bool FullyRanked(const QString& text) const;
 
     QCollator collator_;
-    std::array<uint8_t, 128> ranks_{};  // kUnknown where the rank cannot be used
+    std::array<uint8_t, 128> ranks_{};        // kUnknown where the rank cannot be used
+    std::array<uint8_t, 256> prefixRanks_{};  // ranks_, then the accented letters' base ranks
 };
 
 }  // namespace kinshade

@@ -726,6 +726,9 @@ void ReviewPageTest::theQuickOrderIsTheCollatorsOrder_data() {
     // Letter pairs sorted as one letter ("aa" after "z", "ch" after "h").
     QTest::newRow("Danish") << QLocale(QLocale::Danish, QLocale::Denmark);
     QTest::newRow("Slovak") << QLocale(QLocale::Slovak, QLocale::Slovakia);
+    // Accented letters of their own ("ä" after "z", "ñ" after "n").
+    QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden);
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
 }
 
 void ReviewPageTest::theQuickOrderIsTheCollatorsOrder() {
@@ -766,6 +769,34 @@ void ReviewPageTest::theQuickOrderIsTheCollatorsOrder() {
         "ab",
         "",
         "Name123456 [I99]",
+        // Accented letters beside their plain ones, and letters that stand for two.
+        "Pérez, Ana",
+        "Perez, Ana",
+        "Pérez, Al",
+        "Perez, Bo",
+        "Perry, Al",
+        "Peña, Jo",
+        "Pena, Jo",
+        "Penz, Jo",
+        "Straße, Ina",
+        "Strasse, Ina",
+        "Strase, Ina",
+        "Æro, Ib",
+        "Aero, Ib",
+        "Afer, Ib",
+        "Øster, Ib",
+        "Oster, Ib",
+        "Ozer, Ib",
+        "Jäger, Zoë",
+        "Jager, Zoe",
+        "Jazz, Al",
+        "Müller, Hans  (1900-) [I5]",
+        "Muller, Hans  (1900-) [I6]",
+        "ßa",
+        "þorn, Ðora",
+        "Thorn, Dora",
+        "yÿ",
+        "yz",
         // Alike in more than their first sixteen characters, as a family's rows are.
         "Bennett, Harry Wiggin  (1890-1950) [I12]",
         "Bennett, Harry Wiggin  (1890-1950) [I2]",
