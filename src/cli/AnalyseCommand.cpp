@@ -22,7 +22,8 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
     command->add_flag("--json", *asJson, "Print the whole analysis as one JSON document")
         ->excludes("--explain");
     command->callback([args, explain, asJson, &console, &exitCode] {
-        TWizardState state;
+        const std::shared_ptr<TWizardState> kept = NewCommandState(console);
+        TWizardState& state = *kept;
         args->Analyse(state, console.err);
         if (*asJson) {
             WriteJson(state, *args, console.out);

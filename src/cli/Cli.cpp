@@ -5,8 +5,17 @@
 #include <new>
 
 #include "platform/Error.h"
+#include "wizard/WizardState.h"
 
 namespace kinshade::cli {
+
+std::shared_ptr<TWizardState> NewCommandState(Console& console) {
+    auto state = std::make_shared<TWizardState>();
+    if (console.leftAtExit != nullptr) {
+        console.leftAtExit->push_back(state);
+    }
+    return state;
+}
 
 int Run(int argc, const char* const* argv, Console console) {
     CLI::App app{

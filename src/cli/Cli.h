@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 namespace CLI {
 class App;
+}
+
+namespace kinshade {
+class TWizardState;
 }
 
 namespace kinshade::cli {
@@ -13,10 +19,16 @@ struct Console {
     std::ostream& out;
     std::ostream& err;
     bool errIsTerminal = false;
+    // Where a command leaves its state when the process ends right after it without freeing
+    // anything (a million records take a moment to free, for nothing); null: freed as usual.
+    std::vector<std::shared_ptr<void>>* leftAtExit = nullptr;
 };
 
 // Exit codes of kinshade-cli.
 enum ExitCode : int { kExitOk = 0, kExitError = 1, kExitUsage = 2, kExitRenameFailed = 3 };
+
+// A command's state, left to the process's end where the console says so.
+std::shared_ptr<TWizardState> NewCommandState(Console& console);
 
 // Runs kinshade-cli with its arguments and returns the exit code.
 int Run(int argc, const char* const* argv, Console console);

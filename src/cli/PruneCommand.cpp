@@ -67,7 +67,8 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
     command->add_flag("--force", args->force, "With --output: replace an existing file")
         ->needs(output);
     command->callback([args, &console, &exitCode] {
-        TWizardState state;
+        const std::shared_ptr<TWizardState> kept = NewCommandState(console);
+        TWizardState& state = *kept;
         state.ChooseInputFile(args->file);
         state.LockInput();
         args->Analyse(state, console.err);
