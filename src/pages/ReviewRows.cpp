@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "pages/Parallel.h"
+#include "platform/Parallel.h"
 #include "ui/CharacterSets.h"
 #include "ui/DisplayText.h"
 #include "wizard/WizardState.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "pages/Parallel.h"
+#include "platform/Parallel.h"
 
 namespace kinshade {
 

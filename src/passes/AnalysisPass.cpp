@@ -9,6 +9,7 @@
 #include "gedcom/DateSortKey.h"
 #include "passes/PassCursor.h"
 #include "platform/Error.h"
+#include "platform/Parallel.h"
 #include "platform/Text.h"
 
 namespace kinshade {
@@ -330,7 +331,8 @@ void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
 void AnalysisPass::BuildLivingList(const std::string& fileName, TPersonList& allPersons,
                                    TLivingList& livingPersons, TCautionList& cautions) {
     TLivingRules& rules = rules_;  // the thresholds keyed once for the whole pass
-    allPersons.ForEach([&](const std::string& key, TPersData* person) {
+    auto label = [&](size_t position) {
+        TPersData* person = allPersons.Object(position);
         // "%s (%s-%s)" or "%s (m/d %s-%s)", each text put in unchanged.
         const std::string& date =
             person->BirthDate.empty() ? person->FamilyEventDate : person->BirthDate;
@@ -345,10 +347,43 @@ void AnalysisPass::BuildLivingList(const std::string& fileName, TPersonList& all
         try {
             person->Reason = person->Judge(rules);
         } catch (const Error& e) {
-            throw Error(fileName,
-                        fmt::format("individual {}: {}", PrintableExcerpt(key, 40), e.Message()));
+            throw Error(fileName, fmt::format("individual {}: {}",
+                                              PrintableExcerpt(allPersons.Key(position), 40),
+                                              e.Message()));
+        }
+    };
+    // Each person is labelled and judged on their own: the processors share them, once the
+    // thresholds are keyed (judging only reads them then). A threshold that cannot be keyed
+    // fails at the first person who needs it, as it would one after the other.
+    bool keyed = true;
+    try {
+        rules.StartDateKey();
+        rules.FamilyDateKey();
+    } catch (const Error&) {
+        keyed = false;
+    }
+    const size_t slots = allPersons.Slots();
+    const int parts = keyed ? PartsFor(slots) : 1;
+    // The first failure in file order is the one reported, whichever part met it.
+    std::vector<std::optional<std::pair<size_t, Error>>> failures(static_cast<size_t>(parts));
+    RunParts(slots, parts, [&](int part, size_t begin, size_t end) {
+        for (size_t position = begin; position < end; ++position) {
+            if (!allPersons.IsLive(position)) {
+                continue;
+            }
+            try {
+                label(position);
+            } catch (const Error& e) {
+                failures[static_cast<size_t>(part)].emplace(position, e);
+                return;
+            }
         }
     });
+    for (const auto& failure : failures) {
+        if (failure) {
+            throw failure->second;
+        }
+    }
     // The signs need everyone's judgement (a spouse living by a birth date is one).
     signs_.Finish(allPersons, cautions);
     for (uint32_t position = 0; position < allPersons.Slots(); ++position) {

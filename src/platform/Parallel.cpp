@@ -1,4 +1,4 @@
-#include "pages/Parallel.h"
+#include "platform/Parallel.h"
 
 #include <algorithm>
 #include <future>
