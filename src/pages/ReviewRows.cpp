@@ -39,8 +39,10 @@ void BuildPart(const TWizardState& state, size_t begin, size_t end, Part& out) {
             ++caution;
         }
         const bool cautioned = caution != cautions.end() && caution->first == i;
-        if (int first = persons.IndexOf(identifier); first != static_cast<int>(i)) {
-            out.twins.emplace_back(first, i);
+        if (persons.Repeated(i)) {
+            if (int first = persons.IndexOf(identifier); first != static_cast<int>(i)) {
+                out.twins.emplace_back(first, i);
+            }
         }
         // "%s [%s]": the label, then the identifier in brackets.
         text.assign(record->Name);

@@ -34,7 +34,7 @@ public:
             Grow();
         }
         size_t slot = FindSlot(key, hash);
-        entries_.emplace_back(Entry{std::move(key), object, kNone, position, true, false});
+        entries_.emplace_back(Entry{std::move(key), object, kNone, position, true, false, false});
         if (slots_[slot].position == kEmpty) {
             slots_[slot] = Slot{position, hash};
             ++keys_;
@@ -43,6 +43,8 @@ public:
             Entry& head = entries_[slots_[slot].position];
             entries_[head.last].next = position;
             head.last = position;
+            head.repeated = true;
+            entries_[position].repeated = true;
         }
         ++live_;
     }
@@ -106,6 +108,9 @@ public:
     size_t Count() const { return live_; }
     size_t Slots() const { return entries_.size(); }
     bool IsLive(size_t position) const { return entries_[position].live; }
+    // Whether another entry was ever appended with this entry's key (false: the key is its own,
+    // and a lookup of it finds this entry while it lives).
+    bool Repeated(size_t position) const { return entries_[position].repeated; }
     const std::string& Key(size_t position) const { return entries_[position].key; }
     T* Object(size_t position) const { return entries_[position].object; }
 
@@ -136,7 +141,8 @@ protected:
         uint32_t next;  // the next entry with the same key, or kNone
         uint32_t last;  // in the first live entry of a key: the last entry with that key
         bool live;
-        bool pooled;  // the object lives in the owning list's pool
+        bool pooled;    // the object lives in the owning list's pool
+        bool repeated;  // another entry was appended with the same key
     };
     // The hash sits beside the position so that probing rarely touches the entries.
     struct Slot {
