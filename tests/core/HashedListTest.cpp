@@ -17,6 +17,8 @@ TEST(HashedList, KeepsOrderAndRepeatsAndFindsTheFirstLiveEntry) {
     EXPECT_EQ(list.Find("I1"), &a);
     EXPECT_EQ(list.Find("i1"), nullptr) << "lookups are case-sensitive";
     EXPECT_EQ(list.Find("I"), nullptr) << "lookups match the whole key";
+    EXPECT_TRUE(list.Repeated(0) && list.Repeated(2)) << "both entries of a repeated key know it";
+    EXPECT_FALSE(list.Repeated(1));
 
     ASSERT_TRUE(list.RemoveFirst("I1"));
     EXPECT_EQ(list.Find("I1"), &c) << "the repeated key is found once the first is gone";
