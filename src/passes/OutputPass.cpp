@@ -48,6 +48,22 @@ void OutputPass::WriteCurrentLine(TWriteGed& output, const TReadGed& reader, boo
                      withXRef ? reader.XRef() : std::string_view());
 }
 
+OutputPass::OutputPass(const TPruneOptions& options, const TLivingList& livingPersons,
+                       const TFamilyList& livingFamilies, const TFamilyList& livingOnlyRecords,
+                       ProgressObserver* progress)
+    : options_(options),
+      livingPersons_(livingPersons),
+      livingFamilies_(livingFamilies),
+      livingOnlyRecords_(livingOnlyRecords),
+      progress_(progress),
+      livingTargets_(livingPersons.Count() + (options.KeepsLiving() ? 0 : livingFamilies.Count())) {
+    livingPersons_.ForEach(
+        [this](const std::string& key, const void*) { livingTargets_.Add(key); });
+    if (!options_.KeepsLiving()) {
+        livingFamilies_.ForEach([this](const std::string& key, void*) { livingTargets_.Add(key); });
+    }
+}
+
 TOutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
     TOutputCounts counts;
     if (input.ByteOrderMark()) {
@@ -122,7 +138,7 @@ void OutputPass::SkipRecord(TPassCursor& cursor) {
 
 bool OutputPass::IsLivingTarget(std::string_view value) const {
     std::string target = StripChar('@', value);
-    if (target.empty()) {
+    if (target.empty() || !livingTargets_.MayContain(target)) {
         return false;
     }
     // With the living kept no family is removed, so no pointer to one is dropped.

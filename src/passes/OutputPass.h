@@ -10,6 +10,7 @@
 #include "passes/Progress.h"
 #include "passes/PruneOptions.h"
 #include "passes/SaveRec.h"
+#include "platform/KeyFilter.h"
 
 namespace kinshade {
 
@@ -30,12 +31,7 @@ public:
     // other records to leave out (empty unless asked for).
     OutputPass(const TPruneOptions& options, const TLivingList& livingPersons,
                const TFamilyList& livingFamilies, const TFamilyList& livingOnlyRecords,
-               ProgressObserver* progress)
-        : options_(options),
-          livingPersons_(livingPersons),
-          livingFamilies_(livingFamilies),
-          livingOnlyRecords_(livingOnlyRecords),
-          progress_(progress) {}
+               ProgressObserver* progress);
 
     // Writes the pruned lines of the whole input; a byte-order mark of the input is written too.
     TOutputCounts Run(TReadGed& input, TWriteGed& output);
@@ -64,6 +60,7 @@ private:
     const TFamilyList& livingFamilies_;
     const TFamilyList& livingOnlyRecords_;
     ProgressObserver* progress_;
+    TKeyFilter livingTargets_;  // the identifiers IsLivingTarget looks up
     bool copyLines_ = true;
     std::vector<TSaveRec> familyLines_;  // the lines of the family being masked, reused
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Error.h"
+#include "platform/KeyFilter.h"
 #include "platform/Paths.h"
 
 namespace kinshade {
@@ -44,6 +45,26 @@ TEST(Paths, OneRuleForSeparators) {
         EXPECT_EQ(FolderPart(c.path), c.folder) << c.path;
         EXPECT_EQ(FileExtension(c.path), c.extension) << c.path;
     }
+}
+
+}  // namespace
+}  // namespace kinshade
+
+namespace kinshade {
+namespace {
+
+TEST(KeyFilter, NeverMissesAKeyAndPassesFewOthers) {
+    TKeyFilter filter(10000);
+    for (int i = 0; i < 10000; ++i) {
+        filter.Add("I" + std::to_string(i));
+    }
+    int passed = 0;
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_TRUE(filter.MayContain("I" + std::to_string(i))) << i;
+        passed += filter.MayContain("F" + std::to_string(i)) ? 1 : 0;
+    }
+    EXPECT_LT(passed, 1500) << "about one in sixteen absent keys should pass";
+    EXPECT_FALSE(TKeyFilter(0).MayContain("I1")) << "an empty set holds nothing";
 }
 
 }  // namespace
