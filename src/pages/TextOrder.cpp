@@ -114,6 +114,9 @@ void TTextOrder::RankAccentedLetters() {
                      [this](const QString& a, const QString& b) {
                          return ranks_[a[0].unicode()] < ranks_[b[0].unicode()];
                      });
+    auto before = [this](const QString& a, const QString& b) {
+        return collator_.compare(a, b) < 0;
+    };
     for (char16_t accented = 0xC0; accented <= 0xFF; ++accented) {
         if (accented == 0xD7 || accented == 0xF7) {
             continue;  // the multiplication and division signs
@@ -121,9 +124,6 @@ void TTextOrder::RankAccentedLetters() {
         const QString letter(QChar{accented});
         for (char16_t base = 'a'; base <= 'z'; ++base) {
             const QString plain(QChar{base});
-            auto before = [&](const QString& a, const QString& b) {
-                return collator_.compare(a, b) < 0;
-            };
             // Alike before accents: whichever of the two comes first, what follows decides.
             bool alike = before(letter, plain + followers.front()) &&
                          before(plain, letter + followers.front());

@@ -1,7 +1,5 @@
 #include "passes/FamilyMembers.h"
 
-#include <algorithm>
-
 namespace kinshade {
 
 void TFamilyMembers::Clear() {
@@ -10,7 +8,8 @@ void TFamilyMembers::Clear() {
 }
 
 void TFamilyMembers::BeginFamily(std::string_view key) {
-    // A family's identifiers stay in one block, so that they can be read back in one sweep.
+    // A family's identifiers stay in one block, so that they can be read back in one sweep; a
+    // family of enormous size makes its block grow beyond the usual size.
     if (blocks_.empty() || blocks_.back().size() + key.size() + 64 > kBlockSize) {
         blocks_.emplace_back().reserve(kBlockSize);
     }
@@ -20,15 +19,6 @@ void TFamilyMembers::BeginFamily(std::string_view key) {
 }
 
 void TFamilyMembers::Member(std::string_view id) {
-    if (blocks_.back().size() + id.size() + 8 > kBlockSize && !families_.empty()) {
-        // The family outgrows its block: it moves whole to a block of its own.
-        const Place begin = families_.back();
-        std::string moved = blocks_[begin.block].substr(begin.offset);
-        blocks_[begin.block].resize(begin.offset);
-        blocks_.emplace_back().reserve(std::max(kBlockSize, moved.size() * 2));
-        blocks_.back() = std::move(moved);
-        families_.back() = {static_cast<uint32_t>(blocks_.size() - 1), 0};
-    }
     Add(id);
 }
 

@@ -37,10 +37,11 @@ void FamilyPass::Run(TReadGed& input, const TLivingList& livingPersons, TFamilyL
                      TFamilyList& livingOnlyRecords) {
     TPassCursor cursor(input, progress_, "Finding what goes with the living");
     References references;
+    TFamilyMembers members;
     cursor.Advance();
     while (cursor.More()) {
         if (input.Level() == 0 && TagIs(input.Tag(), "FAM")) {
-            TestFamily(cursor, livingPersons, livingFamilies, references);
+            ReadFamily(cursor, members, references);
             continue;
         }
         // Every pointer of a record counts, at any depth; a living individual's are the ones
@@ -51,6 +52,9 @@ void FamilyPass::Run(TReadGed& input, const TLivingList& livingPersons, TFamilyL
         for (cursor.Advance(); cursor.InRecord(); cursor.Advance()) {
             NoteReferences(input, living, references);
         }
+    }
+    if (wanted_.livingFamilies) {
+        members.LivingFamilies(livingPersons, livingFamilies);
     }
     if (wanted_.livingOnlyRecords) {
         references.LivingOnly(livingOnlyRecords);
@@ -64,26 +68,24 @@ void FamilyPass::NoteReferences(const TReadGed& line, bool fromLiving,
     }
 }
 
-void FamilyPass::TestFamily(TPassCursor& cursor, const TLivingList& livingPersons,
-                            TFamilyList& livingFamilies, References& references) const {
+void FamilyPass::ReadFamily(TPassCursor& cursor, TFamilyMembers& members,
+                            References& references) const {
     const TReadGed& reader = cursor.Reader();
-    std::string key(reader.XRef());
-    int outsiders = 0;
-
+    if (wanted_.livingFamilies) {
+        members.BeginFamily(reader.XRef());
+    }
     NoteReferences(reader, false, references);
     cursor.Advance();
     while (cursor.InRecord()) {
-        if (reader.Level() == 1 && (IsSpouseTag(reader.Tag()) || TagIs(reader.Tag(), "CHIL"))) {
+        if (wanted_.livingFamilies && reader.Level() == 1 &&
+            (IsSpouseTag(reader.Tag()) || TagIs(reader.Tag(), "CHIL"))) {
             std::string member = StripChar('@', reader.Value());
-            if (!member.empty() && !livingPersons.Contains(member)) {
-                ++outsiders;
+            if (!member.empty()) {
+                members.Member(member);
             }
         }
         NoteReferences(reader, false, references);
         cursor.Advance();
-    }
-    if (wanted_.livingFamilies && outsiders == 0) {
-        livingFamilies.Append(std::move(key), nullptr);
     }
 }
 

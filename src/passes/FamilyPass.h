@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gedcom/ReadGed.h"
+#include "passes/FamilyMembers.h"
 #include "passes/PersonLists.h"
 #include "passes/Progress.h"
 
@@ -28,8 +29,8 @@ public:
 private:
     class References;
 
-    void TestFamily(TPassCursor& cursor, const TLivingList& livingPersons,
-                    TFamilyList& livingFamilies, References& references) const;
+    // Notes the family's member pointers (when the living families are wanted) and references.
+    void ReadFamily(TPassCursor& cursor, TFamilyMembers& members, References& references) const;
     void NoteReferences(const TReadGed& line, bool fromLiving, References& references) const;
 
     Wanted wanted_;
