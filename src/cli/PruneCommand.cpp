@@ -26,14 +26,14 @@ bool ApplyMoves(TWizardState& state, const PruneArgs& args, std::ostream& err) {
             person->Reason = ReasonCode::Moved;
         }
         if (!state.LivingPersons.RemoveFirst(id)) {
-            err << "Living entry for " << id << " not found\n";
+            err << "kinshade-cli: Living entry for " << id << " not found\n";
             return false;
         }
     }
     for (const std::string& id : args.living) {
         TPersData* person = state.AllPersons.Find(id);
         if (person == nullptr) {
-            err << "No individual " << id << " in " << args.file << '\n';
+            err << "kinshade-cli: No individual " << id << " in " << args.file << '\n';
             return false;
         }
         person->Reason = ReasonCode::Moved;
@@ -69,8 +69,20 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
     command->callback([args, &console, &exitCode] {
         const std::shared_ptr<TWizardState> kept = NewCommandState(console);
         TWizardState& state = *kept;
+        if (args->file == "-") {
+            // "-" is standard input everywhere; a file of that name is "./-".
+            throw Error("-",
+                        "standard input cannot be pruned: only a file can (a file named - "
+                        "is ./-)");
+        }
         state.ChooseInputFile(args->file);
         state.LockInput();
+        // Everything this run will write is taken now: a second run that would write the same
+        // names stops here, before it reads a byte.
+        std::unique_ptr<TemporaryFile> temp;
+        if (args->output != "-") {
+            temp = state.ReserveOutput(args->output, args->force);
+        }
         args->Analyse(state, console.err);
         if (!ApplyMoves(state, *args, console.err)) {
             exitCode = kExitUsage;
@@ -83,8 +95,8 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
             return;
         }
         TPruneResult result = args->output.empty()
-                                  ? state.WritePrunedFile()
-                                  : state.WritePrunedFileTo(args->output, args->force);
+                                  ? state.WritePrunedFile(*temp)
+                                  : state.WritePrunedFileTo(args->output, args->force, *temp);
         if (!result.SyncWarning.empty()) {
             console.err << "kinshade-cli: warning: " << result.SyncWarning << '\n';
         }

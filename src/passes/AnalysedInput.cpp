@@ -38,4 +38,11 @@ void TAnalysedInput::CheckName() const {
     }
 }
 
+void TAnalysedInput::CheckMovedTo(const std::string& movedTo) const {
+    std::optional<FileIdentity> now = IdentityOf(movedTo);
+    if (!Identity || !now || !now->SameContentsAs(*Identity)) {
+        Changed(Path);
+    }
+}
+
 }  // namespace kinshade

@@ -28,6 +28,9 @@ struct TAnalysedInput {
     void CheckRead(const TReadGed& input) const;
     // ...or when the name now leads to another file or to a changed one.
     void CheckName() const;
+    // ...or when the file, renamed to movedTo by this run (which changes its change time), is no
+    // longer the one analysed.
+    void CheckMovedTo(const std::string& movedTo) const;
 };
 
 }  // namespace kinshade

@@ -21,43 +21,70 @@ std::string FolderSyncWarning(const std::string& path) {
         FileNamePart(path));
 }
 
-// The output must be whole on the disk, and the check passed, before it may take any name.
-TOutputCounts WriteTemporary(FileSystem& files, const std::string& tempPath,
-                             const std::string& input, TextEncoding encoding,
-                             const PrunedTextWriter& write, const CheckBeforeRenames& check) {
-    RemoveOnInterrupt cleanup(tempPath);
-    std::unique_ptr<TWriteGed> output;
-    try {
-        output = std::make_unique<TWriteGed>(EncodeAs(encoding, files.CreateFresh(tempPath, input)),
-                                             ContinuationMode::NextLevel);
-        TOutputCounts counts = write(*output);
-        output->Sync();
-        output->Close();
-        check();
-        return counts;
-    } catch (...) {
-        output.reset();
-        files.Remove(tempPath);
-        throw;
+// The output must be whole on the disk before it may take any name.
+TOutputCounts WriteTemporary(TemporaryFile& temp, TextEncoding encoding,
+                             const PrunedTextWriter& write) {
+    TWriteGed output(EncodeAs(encoding, temp.Output()), ContinuationMode::NextLevel);
+    TOutputCounts counts = write(output);
+    output.Sync();
+    output.Close();
+    return counts;
+}
+
+// Only this run's own text is ever put in place.
+void EnsureOwn(const TemporaryFile& temp) {
+    if (!temp.StillOwn()) {
+        throw Error(temp.Path(),
+                    "was replaced or removed by another program while it was written; nothing "
+                    "was put in place");
     }
 }
 
 }  // namespace
 
-TPruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names, TextEncoding encoding,
-                            const PrunedTextWriter& write, const CheckBeforeRenames& check) {
+std::unique_ptr<TemporaryFile> ReserveTemporary(FileSystem& files, const std::string& target,
+                                                const std::string& input) {
+    return files.CreateTemporary(TempNamesFor(target, input, files), input);
+}
+
+TPruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names, TemporaryFile& temp,
+                            TextEncoding encoding, const PrunedTextWriter& write,
+                            const CheckBeforeRenames& check, const CheckAfterMove& checkMoved) {
     TPruneResult result;
-    result.Counts = WriteTemporary(files, names.Temp, names.Input, encoding, write, check);
+    result.Counts = WriteTemporary(temp, encoding, write);
     const std::string& input = names.Input;
+
+    // From the last look to the second rename an interrupt waits: the run stops before the
+    // first rename or finishes both.
+    HoldInterrupts hold;
+    check();
+    EnsureOwn(temp);
+    hold.EndIfInterrupted();
     if (!files.RenameNoReplace(input, names.Backup)) {
+        temp.Keep();
         result.RenameWarning = RenameWarning(input, names.Backup);
-        result.OutputPath = names.Temp;
+        result.OutputPath = temp.Path();
         return result;
     }
+    try {
+        checkMoved(names.Backup);
+        EnsureOwn(temp);
+    } catch (const Error&) {
+        // The file was changed, or the text replaced, between the renames: the original goes
+        // back under its name and nothing is published.
+        if (!files.RenameNoReplace(names.Backup, input)) {
+            temp.Keep();
+            throw Error(input, fmt::format("changed while it was being replaced; the original is "
+                                           "now {}",
+                                           FileNamePart(names.Backup)));
+        }
+        throw;
+    }
     result.BackupPath = names.Backup;
-    if (!files.RenameNoReplace(names.Temp, input)) {
-        result.RenameWarning = RenameWarning(names.Temp, input);
-        result.OutputPath = names.Temp;
+    if (!files.RenameNoReplace(temp.Path(), input)) {
+        temp.Keep();
+        result.RenameWarning = RenameWarning(temp.Path(), input);
+        result.OutputPath = temp.Path();
     } else {
         result.OutputPath = input;
     }
@@ -82,20 +109,24 @@ void CheckOutputTarget(FileSystem& files, const std::string& input, const std::s
 }
 
 TPruneResult WriteBeside(FileSystem& files, const std::string& input, const std::string& output,
-                         bool overwrite, TextEncoding encoding, const PrunedTextWriter& write,
-                         const CheckBeforeRenames& check) {
+                         TemporaryFile& temp, bool overwrite, TextEncoding encoding,
+                         const PrunedTextWriter& write, const CheckBeforeRenames& check) {
     CheckOutputTarget(files, input, output, overwrite);
-    std::string temp = TempNameFor(output, input, files);
     TPruneResult result;
-    result.Counts = WriteTemporary(files, temp, input, encoding, write, check);
-    bool renamed =
-        overwrite ? files.RenameReplace(temp, output) : files.RenameNoReplace(temp, output);
+    result.Counts = WriteTemporary(temp, encoding, write);
+    HoldInterrupts hold;
+    check();
+    EnsureOwn(temp);
+    hold.EndIfInterrupted();
+    bool renamed = overwrite ? files.RenameReplace(temp.Path(), output)
+                             : files.RenameNoReplace(temp.Path(), output);
     if (!files.SyncFolderOf(output)) {
         result.SyncWarning = FolderSyncWarning(output);
     }
     if (!renamed) {
-        result.RenameWarning = RenameWarning(temp, output);
-        result.OutputPath = temp;
+        temp.Keep();
+        result.RenameWarning = RenameWarning(temp.Path(), output);
+        result.OutputPath = temp.Path();
         return result;
     }
     result.OutputPath = output;

@@ -24,6 +24,21 @@ std::string TempNameFor(const std::string& target, const std::string& input, Fil
     return temp;
 }
 
+std::vector<std::string> TempNamesFor(const std::string& target, const std::string& input,
+                                      FileSystem& files) {
+    constexpr int kNumberedNames = 99;
+    std::vector<std::string> names{TempNameFor(target, input, files)};
+    const std::string& first = names.front();
+    std::string stem = first.substr(0, first.size() - kTempExt.size());
+    for (int number = 1; number <= kNumberedNames; ++number) {
+        std::string name = stem + "." + std::to_string(number) + std::string(kTempExt);
+        if (!SameName(name, target, files) && !SameName(name, input, files)) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
 TOutputNames OutputNamesFor(const std::string& input, FileSystem& files) {
     TOutputNames names;
     names.Input = input;

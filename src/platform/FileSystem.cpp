@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -9,10 +10,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "platform/Error.h"
+#include "platform/Interrupts.h"
 
 namespace kinshade {
 
@@ -72,6 +75,25 @@ private:
     bool stream_;
 };
 
+// Gives the file open at fd the owner, group and permission bits of model, as far as allowed.
+void TakePermissions(const std::string& path, int fd, const struct stat& model) {
+    // Owner and group first: changing them may clear set-id bits that the mode then puts back.
+    // Root gives the file the input's owner, so that it stays readable by whoever owned it;
+    // others may only keep their own, and another group is not always allowed (not a member of
+    // it), which is no failure.
+    if (::fchown(fd, model.st_uid, model.st_gid) != 0) {
+        if (errno != EPERM) {
+            throw Error(path, "cannot set the file's owner: " + SystemReason(errno));
+        }
+        if (::fchown(fd, static_cast<uid_t>(-1), model.st_gid) != 0 && errno != EPERM) {
+            throw Error(path, "cannot set the file's group: " + SystemReason(errno));
+        }
+    }
+    if (::fchmod(fd, model.st_mode & 07777) != 0) {
+        throw Error(path, "cannot set the file's permissions: " + SystemReason(errno));
+    }
+}
+
 std::unique_ptr<OutputFile> OpenForWriting(const std::string& path, int flags,
                                            const struct stat* model = nullptr) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
@@ -80,20 +102,166 @@ std::unique_ptr<OutputFile> OpenForWriting(const std::string& path, int flags,
     }
     auto file = std::make_unique<PosixOutputFile>(path, fd);
     if (model != nullptr) {
-        // The group first: changing it may clear set-id bits that the mode then puts back.
-        // Another group is not always allowed (not a member of it), which is no failure.
-        if (::fchown(fd, static_cast<uid_t>(-1), model->st_gid) != 0 && errno != EPERM) {
-            throw Error(path, "cannot set the file's group: " + SystemReason(errno));
-        }
-        if (::fchmod(fd, model->st_mode & 07777) != 0) {
-            throw Error(path, "cannot set the file's permissions: " + SystemReason(errno));
-        }
+        TakePermissions(path, fd, *model);
     }
     return file;
 }
 
 bool Identity(const std::string& path, struct stat& info) {
     return ::stat(path.c_str(), &info) == 0;
+}
+
+// Whether another process holds a lock on the file that has the name (a run writing it).
+bool HeldByAnotherRun(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;  // a link, a file we may not read: no run of ours made it
+    }
+    bool held = false;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) {
+            held = errno == EWOULDBLOCK;
+            break;
+        }
+    }
+    ::close(fd);  // which releases a lock just taken
+    return held;
+}
+
+[[noreturn]] void ThrowBusy(const std::string& path) {
+    throw Error(Error::Kind::InputLocked, fmt::format("{} is being written by another run", path));
+}
+
+class PosixTemporaryFile : public TemporaryFile {
+public:
+    PosixTemporaryFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {
+        struct stat info {};
+        ::fstat(fd_, &info);
+        device_ = info.st_dev;
+        inode_ = info.st_ino;
+        cleanup_.emplace(path_, device_, inode_);
+    }
+    ~PosixTemporaryFile() override {
+        if (!kept_ && StillOwn()) {
+            ::unlink(path_.c_str());
+        }
+        cleanup_.reset();
+        ::close(fd_);  // which releases the lock
+    }
+    PosixTemporaryFile(const PosixTemporaryFile&) = delete;
+    PosixTemporaryFile& operator=(const PosixTemporaryFile&) = delete;
+
+    const std::string& Path() const override { return path_; }
+
+    std::unique_ptr<OutputFile> Output() override {
+        // A second descriptor of the same open file: closing it keeps the lock.
+        int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) {
+            throw Error(path_, "cannot write to the file: " + SystemReason(errno));
+        }
+        return std::make_unique<PosixOutputFile>(path_, fd);
+    }
+
+    bool StillOwn() const override {
+        struct stat info {};
+        return ::lstat(path_.c_str(), &info) == 0 && info.st_dev == device_ &&
+               info.st_ino == inode_;
+    }
+
+    void Keep() override {
+        kept_ = true;
+        cleanup_.reset();
+    }
+
+private:
+    std::string path_;
+    int fd_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    bool kept_ = false;
+    std::optional<RemoveOnInterrupt> cleanup_;
+};
+
+// Locks the new file at fd and gives it its permissions; closes fd on failure.
+void PrepareTemporary(const std::string& path, int fd, const struct stat* model) {
+    try {
+        while (::flock(fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                throw Error(path, "cannot lock the file: " + SystemReason(errno));
+            }
+        }
+        if (model != nullptr) {
+            TakePermissions(path, fd, *model);
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+}
+
+std::string FolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// An unnamed file in the folder of path (-1 where the file system has none), so that the file is
+// locked before a name leads to it.
+int OpenUnnamed(const std::string& path) {
+#ifdef O_TMPFILE
+    if (::access("/proc/self/fd", X_OK) != 0) {
+        return -1;  // no way to give it a name
+    }
+    int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        return -1;
+    }
+    if (fd < 0) {
+        throw Error(path, "cannot create the file: " + SystemReason(errno));
+    }
+    return fd;
+#else
+    (void)path;
+    return -1;
+#endif
+}
+
+std::unique_ptr<TemporaryFile> CreateNamed(const std::vector<std::string>& names,
+                                           const struct stat* model) {
+    for (const std::string& name : names) {
+        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            // (Here the name leads to a file not yet locked, for as long as two calls take.)
+            PrepareTemporary(name, fd, model);
+            return std::make_unique<PosixTemporaryFile>(name, fd);
+        }
+        if (errno != EEXIST) {
+            throw Error(name, "cannot create the file: " + SystemReason(errno));
+        }
+        if (HeldByAnotherRun(name)) {
+            ThrowBusy(name);
+        }
+    }
+    throw Error(names.back(), "cannot create the file: every temporary name is taken");
+}
+
+std::unique_ptr<TemporaryFile> LinkUnnamed(int fd, const std::vector<std::string>& names) {
+    std::string self = fmt::format("/proc/self/fd/{}", fd);
+    for (const std::string& name : names) {
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return std::make_unique<PosixTemporaryFile>(name, fd);
+        }
+        int err = errno;
+        if (err != EEXIST) {
+            ::close(fd);
+            throw Error(name, "cannot create the file: " + SystemReason(err));
+        }
+        if (HeldByAnotherRun(name)) {
+            ::close(fd);
+            ThrowBusy(name);
+        }
+    }
+    ::close(fd);
+    throw Error(names.back(), "cannot create the file: every temporary name is taken");
 }
 
 class PosixFileSystem : public FileSystem {
@@ -115,6 +283,25 @@ public:
         }
         return OpenForWriting(path, O_CREAT | O_EXCL | O_NOFOLLOW,
                               permissionsOf.empty() ? nullptr : &model);
+    }
+
+    std::unique_ptr<TemporaryFile> CreateTemporary(const std::vector<std::string>& names,
+                                                   const std::string& permissionsOf) override {
+        if (names.empty()) {
+            throw Error("no name for a temporary file");
+        }
+        struct stat model {};
+        if (!permissionsOf.empty() && ::stat(permissionsOf.c_str(), &model) != 0) {
+            throw Error(permissionsOf,
+                        "cannot read the file's permissions: " + SystemReason(errno));
+        }
+        const struct stat* modelOrNone = permissionsOf.empty() ? nullptr : &model;
+        int unnamed = OpenUnnamed(names.front());
+        if (unnamed < 0) {
+            return CreateNamed(names, modelOrNone);
+        }
+        PrepareTemporary(names.front(), unnamed, modelOrNone);
+        return LinkUnnamed(unnamed, names);
     }
 
     FileKind KindOf(const std::string& path) override {
@@ -174,8 +361,7 @@ public:
     }
 
     bool SyncFolderOf(const std::string& path) override {
-        std::string folder = std::filesystem::path(path).parent_path().string();
-        int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) {
             return false;
         }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kinshade {
 
@@ -16,6 +17,22 @@ public:
     // Closes the file; a failure to close is reported like a failed write.
     virtual void Close() = 0;
     virtual const std::string& Path() const = 0;
+};
+
+// A temporary file of this run's own. It is locked from before any name leads to it until it goes,
+// so that a second run that would write the same names sees them taken; and nothing is written,
+// renamed or removed through it unless its name still leads to the very file this run created.
+class TemporaryFile {
+public:
+    virtual ~TemporaryFile() = default;
+    virtual const std::string& Path() const = 0;
+    // An output writing into the file. Closing it leaves the file locked and this run's own.
+    virtual std::unique_ptr<OutputFile> Output() = 0;
+    // Whether the name still leads to the file this run created.
+    virtual bool StillOwn() const = 0;
+    // Leaves the file in place when this object goes (it holds the text the user is told of);
+    // otherwise it is removed then, if its name still leads to it.
+    virtual void Keep() = 0;
 };
 
 // What a name stands for, without following a symbolic link.
@@ -36,6 +53,13 @@ public:
     std::unique_ptr<OutputFile> CreateFresh(const std::string& path) {
         return CreateFresh(path, {});
     }
+    // Creates a temporary file under the first of names that no file has, never touching a file
+    // that has one: the file appears under its name already locked, with the permission bits,
+    // owner and group of permissionsOf (as far as the system allows) when that names a file.
+    // Raises Error when a name before the first free one is held by another run ("NAME is being
+    // written by another run") or when the file cannot be created.
+    virtual std::unique_ptr<TemporaryFile> CreateTemporary(const std::vector<std::string>& names,
+                                                           const std::string& permissionsOf) = 0;
     virtual FileKind KindOf(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
     // True when both names lead to the same existing file (device and inode).

@@ -9,14 +9,23 @@
 namespace kinshade {
 
 // Which file a name led to, and in what state: equal identities mean the same file, unchanged as
-// far as the system tells (same device, inode, size and modification time to the nanosecond).
+// far as the system tells (same device, inode, size, and modification and change time to the
+// nanosecond). The change time is the one no program can set back: an edit of the same size whose
+// modification time was put back still shows in it.
 struct FileIdentity {
     uint64_t device = 0;
     uint64_t inode = 0;
     uint64_t size = 0;
     int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
 
     bool operator==(const FileIdentity&) const = default;
+    // The same file with the same contents as far as size and modification time tell; the change
+    // time may differ (a rename changes it).
+    bool SameContentsAs(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modifiedNs == other.modifiedNs;
+    }
 };
 
 // The identity of what a name leads to now (following links); nothing when it cannot be read.

@@ -149,19 +149,40 @@ CheckBeforeRenames TWizardState::NameUnchanged() const {
     return [this] { analysed_->CheckName(); };
 }
 
+std::unique_ptr<TemporaryFile> TWizardState::ReserveOutput(const std::string& outputPath,
+                                                           bool overwrite) {
+    if (outputPath.empty()) {
+        return ReserveTemporary(fileSystem_, OutputNames().Input, InputFileName);
+    }
+    CheckOutputTarget(fileSystem_, InputFileName, outputPath, overwrite);
+    return ReserveTemporary(fileSystem_, outputPath, InputFileName);
+}
+
 TPruneResult TWizardState::WritePrunedFile() {
+    std::unique_ptr<TemporaryFile> temp = ReserveOutput();
+    return WritePrunedFile(*temp);
+}
+
+TPruneResult TWizardState::WritePrunedFile(TemporaryFile& temp) {
     const TOutputNames& names = OutputNames();
     PrepareFamilies();
     std::unique_ptr<TReadGed> input = ReopenInput();
-    return ReplaceInPlace(fileSystem_, names, input->Encoding(), OutputPassOver(*input),
-                          NameUnchanged());
+    return ReplaceInPlace(fileSystem_, names, temp, input->Encoding(), OutputPassOver(*input),
+                          NameUnchanged(),
+                          [this](const std::string& movedTo) { analysed_->CheckMovedTo(movedTo); });
 }
 
 TPruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool overwrite) {
+    std::unique_ptr<TemporaryFile> temp = ReserveOutput(outputPath, overwrite);
+    return WritePrunedFileTo(outputPath, overwrite, *temp);
+}
+
+TPruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool overwrite,
+                                             TemporaryFile& temp) {
     CheckOutputTarget(fileSystem_, InputFileName, outputPath, overwrite);
     PrepareFamilies();
     std::unique_ptr<TReadGed> input = ReopenInput();
-    return WriteBeside(fileSystem_, InputFileName, outputPath, overwrite, input->Encoding(),
+    return WriteBeside(fileSystem_, InputFileName, outputPath, temp, overwrite, input->Encoding(),
                        OutputPassOver(*input), NameUnchanged());
 }
 

@@ -72,13 +72,23 @@ public:
     // The analysis pass over InputFileName: fills AllPersons and LivingPersons afresh, and keeps
     // what it read, so that the passes after it write out nothing it did not see.
     void AnalyseFile();
+    // Creates and locks, now, the temporary file that an output in place (outputPath empty) or to
+    // outputPath will be written to, so that another run that would write the same names stops
+    // at once. The file goes (when still empty or partial) with the object returned. Raises Error
+    // when outputPath is refused (see CheckOutputTarget) or another run holds the names.
+    std::unique_ptr<TemporaryFile> ReserveOutput(const std::string& outputPath = {},
+                                                 bool overwrite = false);
     // The output pass over InputFileName, replacing it in place (temporary file, backup,
-    // renames). When the living are removed, the family pass runs first.
+    // renames). When the living are removed, the family pass runs first. Without a reserved
+    // temporary file it reserves one itself.
     TPruneResult WritePrunedFile();
+    TPruneResult WritePrunedFile(TemporaryFile& temp);
     // The output pass writing the pruned text to outputPath instead (through a temporary file
     // beside it); the input and its folder stay untouched. An existing outputPath is refused
     // unless overwrite is set.
     TPruneResult WritePrunedFileTo(const std::string& outputPath, bool overwrite);
+    TPruneResult WritePrunedFileTo(const std::string& outputPath, bool overwrite,
+                                   TemporaryFile& temp);
     // The output pass writing the pruned text straight to output (standard output): no
     // temporary file, no rename. A file changed since the analysis still raises Error at the end.
     TOutputCounts WritePrunedText(std::unique_ptr<OutputFile> output);

@@ -1,5 +1,7 @@
 // What was reviewed is what is written: a file changed after its analysis, a second run over the
-// same file, targets the command line must refuse, permissions and a failed folder flush.
+// same file or the same names, targets the command line must refuse, files that are not this
+// run's own, permissions, owner and a failed folder flush.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,6 +146,147 @@ TEST(OneRunPerFile, ASecondRunStopsAtOnceAndWritesNothing) {
     EXPECT_NE(FileLock::TryLock(file), nullptr) << "the lock goes with the run";
 }
 
+TEST(ChangedFile, AnEditOfTheSameSizeWithItsTimePutBackIsCaughtAtTheLastLook) {
+    // Made while the output is flushed, after every byte was read: only the change time, which
+    // no program can set back, tells.
+    for (bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "in place" : "--output");
+        TempDir dir;
+        std::string file = dir.File("family.ged");
+        WriteFile(file, CrLf(kTree));
+        test::FakeFileSystem files;
+        TWizardState state(files);
+        state.ChooseInputFile(file);
+        state.AnalyseFile();
+        std::string edited = CrLf(kTree);
+        edited.replace(edited.find("1850"), 4, "2000");
+        files.onSync = [&] {
+            struct stat before {};
+            ASSERT_EQ(::stat(file.c_str(), &before), 0);
+            int fd = ::open(file.c_str(), O_WRONLY);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::pwrite(fd, edited.data(), edited.size(), 0),
+                      static_cast<ssize_t>(edited.size()));
+            ::close(fd);
+            const struct timespec times[2] = {before.st_atim, before.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+        };
+        try {
+            if (inPlace) {
+                state.WritePrunedFile();
+            } else {
+                state.WritePrunedFileTo(dir.File("shared.ged"), false);
+            }
+            ADD_FAILURE() << "written out";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      file + " changed since it was analysed; analyse it again");
+        }
+        EXPECT_EQ(ReadFile(file), edited);
+        EXPECT_EQ(Names(dir), std::vector<std::string>{"family.ged"});
+    }
+}
+
+TEST(OwnFilesOnly, AFileThatHasTheTemporaryNameIsNeverTouched) {
+    TempDir dir;
+    std::string file = dir.File("family.ged");
+    WriteFile(file, CrLf(kTree));
+    WriteFile(dir.File("family.tmp"), "my own notes");
+    Outcome first = RunCli({"prune", file.c_str()});
+    EXPECT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(ReadFile(dir.File("family.tmp")), "my own notes");
+    EXPECT_EQ(ReadFile(dir.File("family.gbk")), CrLf(kTree));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"family.gbk", "family.ged", "family.tmp"}));
+
+    // A rename that fails names the temporary file the text is really in.
+    Outcome second = RunCli({"prune", file.c_str()});
+    EXPECT_EQ(second.code, 3);
+    EXPECT_EQ(second.err, "Unable to rename family.ged to family.gbk\n");
+    EXPECT_EQ(ReadFile(dir.File("family.tmp")), "my own notes");
+    EXPECT_EQ(ReadFile(dir.File("family.1.tmp")).rfind("0 HEAD", 0), 0u);
+}
+
+TEST(OwnFilesOnly, RunsThatWouldWriteTheSameNamesNeverCross) {
+    // Another run holds the temporary name: in place over another file of the same stem, or an
+    // output to the same name. The second run stops at once and writes nothing.
+    TempDir dir;
+    std::string file = dir.File("family.ged");
+    std::string other = dir.File("family.gedcom");
+    WriteFile(file, CrLf(kTree));
+    WriteFile(other, CrLf(kTree));
+    std::string out = dir.File("out.ged");
+    struct Case {
+        std::vector<const char*> args;
+        std::string heldName;
+    };
+    const Case cases[] = {
+        {{"prune", other.c_str()}, "family.tmp"},
+        {{"prune", "--output", out.c_str(), file.c_str()}, "out.tmp"},
+        {{"prune", "--force", "--output", out.c_str(), other.c_str()}, "out.tmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heldName);
+        std::string held = dir.File(c.heldName);
+        WriteFile(held, "");
+        {
+            std::unique_ptr<FileLock> otherRun = FileLock::TryLock(held);
+            ASSERT_NE(otherRun, nullptr);
+            Outcome outcome = RunCli(c.args);
+            EXPECT_EQ(outcome.code, 1);
+            EXPECT_EQ(outcome.err, "kinshade-cli: " + held + " is being written by another run\n");
+        }
+        std::vector<std::string> expected{c.heldName, "family.ged", "family.gedcom"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Names(dir), expected);
+        EXPECT_EQ(ReadFile(held), "");
+        fs::remove(held);
+    }
+    EXPECT_EQ(ReadFile(file), CrLf(kTree));
+    EXPECT_EQ(ReadFile(other), CrLf(kTree));
+}
+
+TEST(OwnFilesOnly, ATemporaryFileReplacedWhileWrittenIsNeverInstalled) {
+    for (bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "in place" : "--output");
+        TempDir dir;
+        std::string file = dir.File("family.ged");
+        WriteFile(file, CrLf(kTree));
+        std::string target = inPlace ? file : dir.File("shared.ged");
+        std::string temp = dir.File(inPlace ? "family.tmp" : "shared.tmp");
+        test::FakeFileSystem files;
+        TWizardState state(files);
+        state.ChooseInputFile(file);
+        state.AnalyseFile();
+        files.onSync = [&] {
+            WriteFile(dir.File("impostor"), "another run's text");
+            fs::rename(dir.File("impostor"), temp);
+        };
+        try {
+            if (inPlace) {
+                state.WritePrunedFile();
+            } else {
+                state.WritePrunedFileTo(target, false);
+            }
+            ADD_FAILURE() << "installed";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.File(), temp);
+            EXPECT_NE(e.Message().find("nothing was put in place"), std::string::npos);
+        }
+        EXPECT_EQ(ReadFile(file), CrLf(kTree));
+        EXPECT_EQ(ReadFile(temp), "another run's text");
+        EXPECT_FALSE(fs::exists(dir.File("family.gbk")));
+        EXPECT_FALSE(fs::exists(dir.File("shared.ged")));
+    }
+}
+
+TEST(OwnFilesOnly, StandardInputIsNeverPruned) {
+    Outcome outcome = RunCli({"prune", "-"});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.err,
+              "kinshade-cli: -: standard input cannot be pruned: only a file can (a file named - "
+              "is ./-)\n");
+}
+
 TEST(CommandLine, RefusesWhatWouldHurt) {
     TempDir dir;
     std::string file = dir.File("family.ged");
@@ -220,6 +363,25 @@ TEST(Permissions, TheOutputKeepsTheInputsBits) {
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
+}
+
+TEST(Permissions, RootGivesTheOutputTheInputsOwner) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    TempDir dir;
+    std::string file = dir.File("family.ged");
+    WriteFile(file, CrLf(kTree));
+    constexpr uid_t kOwner = 4321;
+    constexpr gid_t kGroup = 4322;
+    ASSERT_EQ(::chown(file.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    ASSERT_EQ(RunCli({"prune", file.c_str()}).code, 0);
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kOwner);
+    EXPECT_EQ(info.st_gid, kGroup);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
 TEST(FolderFlush, AFailureIsReportedAndTheFilesStayInPlace) {

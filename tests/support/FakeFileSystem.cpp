@@ -19,6 +19,9 @@ public:
     void Sync() override {
         owner_.calls.push_back("sync");
         inner_->Sync();
+        if (owner_.onSync) {
+            owner_.onSync();
+        }
     }
     void Close() override {
         owner_.calls.push_back("close");
@@ -50,6 +53,31 @@ std::unique_ptr<OutputFile> FakeFileSystem::CreateFresh(const std::string& path,
         throw Error("Cannot create " + path + ": Permission denied");
     }
     return Wrap(real_.CreateFresh(path, permissionsOf));
+}
+
+// The real temporary file, its output wrapped so that writes fail on demand.
+class FakeFileSystem::Temporary : public TemporaryFile {
+public:
+    Temporary(std::unique_ptr<TemporaryFile> inner, FakeFileSystem& owner)
+        : inner_(std::move(inner)), owner_(owner) {}
+    const std::string& Path() const override { return inner_->Path(); }
+    std::unique_ptr<OutputFile> Output() override { return owner_.Wrap(inner_->Output()); }
+    bool StillOwn() const override { return inner_->StillOwn(); }
+    void Keep() override { inner_->Keep(); }
+
+private:
+    std::unique_ptr<TemporaryFile> inner_;
+    FakeFileSystem& owner_;
+};
+
+std::unique_ptr<TemporaryFile> FakeFileSystem::CreateTemporary(
+    const std::vector<std::string>& names, const std::string& permissionsOf) {
+    if (readOnly) {
+        throw Error(names.front(), "cannot create the file: Permission denied");
+    }
+    auto temp = std::make_unique<Temporary>(real_.CreateTemporary(names, permissionsOf), *this);
+    calls.push_back("create " + std::string(FileNamePart(temp->Path())));
+    return temp;
 }
 
 bool FakeFileSystem::RenameNoReplace(const std::string& from, const std::string& to) {

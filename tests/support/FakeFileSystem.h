@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,12 +17,15 @@ public:
     int failRenameNumber = 0;       // the n-th no-replace rename fails (1-based; 0: none)
     long failWriteAfterBytes = -1;  // a write beyond this many bytes fails (-1: none)
     bool failFolderSync = false;    // flushing a folder's entries fails
+    std::function<void()> onSync;   // called as a file is flushed to the disk
     std::vector<std::string> calls;
 
     using FileSystem::CreateFresh;
     std::unique_ptr<OutputFile> Create(const std::string& path) override;
     std::unique_ptr<OutputFile> CreateFresh(const std::string& path,
                                             const std::string& permissionsOf) override;
+    std::unique_ptr<TemporaryFile> CreateTemporary(const std::vector<std::string>& names,
+                                                   const std::string& permissionsOf) override;
     FileKind KindOf(const std::string& path) override { return real_.KindOf(path); }
     bool Exists(const std::string& path) override { return real_.Exists(path); }
     bool SameFile(const std::string& a, const std::string& b) override {
@@ -38,6 +42,7 @@ public:
 
 private:
     class File;
+    class Temporary;
     std::unique_ptr<OutputFile> Wrap(std::unique_ptr<OutputFile> file);
 
     FileSystem& real_ = RealFileSystem();
