@@ -61,9 +61,15 @@ public:
     virtual ~Dialogs() = default;
 
     // A modal message dialog without a Help button; closing it without a button counts as Cancel.
-    // helpContext is the help topic F1 shows while the dialog is open.
+    // helpContext is the help topic F1 shows while the dialog is open. defaultButton is the one
+    // Enter presses (one of buttons; 0: the toolkit's choice). A question whose Yes loses work
+    // makes the safe answer the default.
     virtual MessageButton ShowMessage(const QString& text, MessageKind kind, MessageButtons buttons,
-                                      int helpContext) = 0;
+                                      int helpContext, MessageButtons defaultButton) = 0;
+    MessageButton ShowMessage(const QString& text, MessageKind kind, MessageButtons buttons,
+                              int helpContext) {
+        return ShowMessage(text, kind, buttons, helpContext, 0);
+    }
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) = 0;
     // The path to write to, or nothing when the user cancelled.

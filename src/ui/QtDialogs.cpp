@@ -116,10 +116,14 @@ std::unique_ptr<QMessageBox> MakeWrittenBox(const WrittenReport& report, QWidget
 }
 
 MessageButton QtDialogs::ShowMessage(const QString& text, MessageKind kind, MessageButtons buttons,
-                                     int helpContext) {
+                                     int helpContext, MessageButtons defaultButton) {
     QMessageBox box(IconOf(kind), TitleOf(kind), ShownLines(text), StandardButtonsOf(buttons),
                     owner_);
     box.setTextFormat(Qt::PlainText);
+    if (defaultButton != 0) {
+        const QMessageBox::StandardButtons standard = StandardButtonsOf(defaultButton);
+        box.setDefaultButton(static_cast<QMessageBox::StandardButton>(standard.toInt()));
+    }
     KeepHelpUsable(box);
     SetHelpContext(&box, helpContext);
     switch (box.exec()) {

@@ -15,8 +15,9 @@ public:
     explicit QtDialogs(QWidget* owner = nullptr) : owner_(owner) {}
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
+    using Dialogs::ShowMessage;
     MessageButton ShowMessage(const QString& text, MessageKind kind, MessageButtons buttons,
-                              int helpContext) override;
+                              int helpContext, MessageButtons defaultButton) override;
     std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) override;
     std::optional<QString> ChooseFileToSave(const FileSaveRequest& request) override;
     bool ConfirmWrite(const WriteSummary& summary) override;

@@ -15,8 +15,9 @@
 namespace kinshade::test {
 
 MessageButton FakeDialogs::ShowMessage(const QString& text, MessageKind kind,
-                                       MessageButtons buttons, int helpContext) {
-    messages.push_back({text, kind, buttons, helpContext});
+                                       MessageButtons buttons, int helpContext,
+                                       MessageButtons defaultButton) {
+    messages.push_back({text, kind, buttons, helpContext, defaultButton});
     if (answers.empty()) {
         return kButtonCancel;
     }

@@ -23,10 +23,12 @@ public:
         MessageKind kind;
         MessageButtons buttons;
         int helpContext;
+        MessageButtons defaultButton;
     };
 
+    using Dialogs::ShowMessage;
     MessageButton ShowMessage(const QString& text, MessageKind kind, MessageButtons buttons,
-                              int helpContext) override;
+                              int helpContext, MessageButtons defaultButton) override;
     std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) override;
     std::optional<QString> ChooseFileToSave(const FileSaveRequest& request) override;
     bool ConfirmWrite(const WriteSummary& summary) override;
