@@ -1,4 +1,6 @@
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -8,6 +10,38 @@
 #include "platform/Error.h"
 
 namespace kinshade::cli {
+
+namespace {
+
+// A field of the listing with the bytes that would split it escaped (a name can hold a TAB, or a
+// CR from a joined line): backslash, TAB, LF and CR become \\, \t, \n and \r.
+void AppendField(std::string& out, std::string_view field) {
+    // Nearly every field has none of them: whole runs are appended at once.
+    for (;;) {
+        size_t special = field.find_first_of("\\\t\n\r");
+        out.append(field.substr(0, special));
+        if (special == std::string_view::npos) {
+            return;
+        }
+        out += '\\';
+        switch (field[special]) {
+            case '\t':
+                out += 't';
+                break;
+            case '\n':
+                out += 'n';
+                break;
+            case '\r':
+                out += 'r';
+                break;
+            default:
+                out += '\\';
+        }
+        field.remove_prefix(special + 1);
+    }
+}
+
+}  // namespace
 
 void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
     auto* command = app.add_subcommand(
@@ -40,12 +74,12 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
         state.AllPersons.ForEach([&](const std::string& key, const TPersData* person) {
             text += living.Contains(key) ? 'L' : '-';
             text += '\t';
-            text += key;
+            AppendField(text, key);
             text += '\t';
-            text += person->Name;
+            AppendField(text, person->Name);
             if (*explain) {
                 text += '\t';
-                text += Explanation(state, position);
+                AppendField(text, Explanation(state, position));
             }
             text += '\n';
             ++position;

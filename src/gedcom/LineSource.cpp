@@ -41,10 +41,11 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-TLineSource::TLineSource(std::unique_ptr<InputSource> input, size_t bufferSize)
+TLineSource::TLineSource(std::unique_ptr<InputSource> input, size_t bufferSize, size_t maxLineBytes)
     : input_(std::move(input)),
       fileName_(input_->Name()),
       startSize_(std::max<size_t>(bufferSize, 1)),
+      maxLineBytes_(maxLineBytes),
       buffer_(startSize_) {
     fileSize_ = input_->Size();
     if (fileSize_ != 0 && fileSize_ < buffer_.size()) {
@@ -71,6 +72,17 @@ void TLineSource::CheckEncoding() {
     }
 }
 
+size_t TLineSource::GrownSize(size_t size) const {
+    // At most one byte more than the longest line: room for its line end, and the proof of a
+    // longer one. A buffer past half the bound goes there at once: doubled once more, it would
+    // pass the bound, and a buffer of nearly the bound would be copied to grow by a little.
+    size_t grown = size * 2;
+    if (grown > maxLineBytes_ / 2) {
+        grown = maxLineBytes_ + 1;
+    }
+    return std::max(size + 1, grown);
+}
+
 void TLineSource::MakeRoom() {
     bool full = end_ - begin_ == buffer_.size();  // a line longer than the buffer
     if (begin_ == 0 && !full) {
@@ -80,7 +92,8 @@ void TLineSource::MakeRoom() {
         // Earlier views point into this buffer: it goes to the owner whole.
         // After a longer line the buffers shrink back to the starting size.
         size_t tail = end_ - begin_;
-        Buffer fresh = bufferOwner_->Acquire(full ? tail * 2 : std::max(startSize_, tail * 2));
+        Buffer fresh =
+            bufferOwner_->Acquire(full ? GrownSize(tail) : std::max(startSize_, GrownSize(tail)));
         std::memcpy(fresh.data(), buffer_.data() + begin_, end_ - begin_);
         bufferOwner_->Retire(std::move(buffer_));
         buffer_ = std::move(fresh);
@@ -88,7 +101,10 @@ void TLineSource::MakeRoom() {
     } else {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         if (full) {
-            buffer_.resize(buffer_.size() * 2);
+            // Exactly the size asked for: a resize alone may take twice the room.
+            size_t grown = GrownSize(buffer_.size());
+            buffer_.reserve(grown);
+            buffer_.resize(grown);
         }
     }
     end_ -= begin_;
@@ -153,6 +169,9 @@ bool TLineSource::ReadRawLine(std::string_view& line, long& lineNumber) {
         if (stop == kNoLineEnd) {
             if (!eof_) {
                 // A line longer than what is buffered: remember how far it holds no line end.
+                if (end_ - begin_ > maxLineBytes_) {
+                    FailTooLong(physicalLine_ + 1);
+                }
                 scanned_ = end_ - begin_;
                 Fill();
                 continue;
@@ -168,6 +187,9 @@ bool TLineSource::ReadRawLine(std::string_view& line, long& lineNumber) {
             // (A CR whose LF is not read yet counts as no CR LF: the line is written, not copied.)
             crLfEnd_ = swallow_ == '\n' && stop + 1 < end_ && buffer_[stop + 1] == '\n';
             begin_ = stop + 1;
+        }
+        if (line.size() > maxLineBytes_) {
+            FailTooLong(physicalLine_ + 1);
         }
         scanned_ = 0;
         bytesConsumed_ += line.size() + (stop == kNoLineEnd ? 0 : 1);
@@ -212,6 +234,7 @@ bool TLineSource::NextLine() {
     writerForm_ = false;
     xref_ = ownXref_;
     tag_ = ownTag_;
+    size_t joinedSize = line.size();  // of the whole line, as the bound counts it
     while (ReadRawLine(line, number)) {
         size_t first = SkipBlanks(line);
         if (IsDigit(line[first])) {
@@ -220,6 +243,20 @@ bool TLineSource::NextLine() {
             pendingCrLfEnd_ = crLfEnd_;
             havePending_ = true;
             break;
+        }
+        if (joinedSize + 1 + line.size() > maxLineBytes_) {
+            FailTooLong(lineNumber_);
+        }
+        joinedSize += 1 + line.size();
+        size_t needed = joinedValue_.size() + 1 + line.size();
+        if (needed > joinedValue_.capacity()) {
+            // Grown as the buffer grows, never past the bound. Made afresh: a string's own
+            // reserve takes at least twice its room.
+            std::string grown;
+            grown.reserve(
+                std::min(std::max(needed, GrownSize(joinedValue_.capacity())), maxLineBytes_));
+            grown.append(joinedValue_);
+            joinedValue_.swap(grown);
         }
         joinedValue_ += '\r';
         joinedValue_.append(line);
@@ -302,6 +339,13 @@ void TLineSource::ParseLine(std::string_view line, long lineNumber) {
 void TLineSource::Fail(long lineNumber, std::string_view line, const std::string& what) const {
     throw Error(fileName_, lineNumber,
                 fmt::format("{}: \"{}\"", what, PrintableExcerpt(line, kExcerptLength)));
+}
+
+void TLineSource::FailTooLong(long lineNumber) const {
+    constexpr size_t kMiB = size_t{1} << 20;
+    std::string bound = maxLineBytes_ % kMiB == 0 ? fmt::format("{} MiB", maxLineBytes_ / kMiB)
+                                                  : fmt::format("{} bytes", maxLineBytes_);
+    throw Error(fileName_, fmt::format("line {} is longer than {}", lineNumber, bound));
 }
 
 void TLineSource::Warn(long lineNumber, std::string message) {

@@ -33,7 +33,13 @@ public:
         virtual void Retire(Buffer&& full) = 0;
     };
 
-    TLineSource(std::unique_ptr<InputSource> input, size_t bufferSize);
+    // The longest line read: a longer one (a file that is no text, an endless stream) ends the
+    // read with an error instead of growing the buffer without end.
+    static constexpr size_t kMaxLineBytes = size_t{256} << 20;
+
+    // maxLineBytes is the longest line accepted (value joins included); tests make it small.
+    TLineSource(std::unique_ptr<InputSource> input, size_t bufferSize,
+                size_t maxLineBytes = kMaxLineBytes);
     ~TLineSource();
     TLineSource(const TLineSource&) = delete;
     TLineSource& operator=(const TLineSource&) = delete;
@@ -76,6 +82,10 @@ private:
     bool NextStartsWithLevel() const;
     bool Fill();
     void MakeRoom();
+    // The size a buffer grows to for a line longer than size bytes: doubled, or past half the
+    // bound straight to the longest line's size (and a byte for its line end).
+    size_t GrownSize(size_t size) const;
+    [[noreturn]] void FailTooLong(long lineNumber) const;
     void ParseLine(std::string_view line, long lineNumber);
     void CheckEncoding();
     [[noreturn]] void Fail(long lineNumber, std::string_view line, const std::string& what) const;
@@ -84,6 +94,7 @@ private:
     std::unique_ptr<InputSource> input_;
     std::string fileName_;
     size_t startSize_;  // the buffer size to go back to after a longer line
+    size_t maxLineBytes_;
     Buffer buffer_;
     size_t begin_ = 0;  // first unread byte in buffer_
     size_t end_ = 0;    // one past the last valid byte in buffer_

@@ -190,6 +190,7 @@ private:
         if (buffer.capacity() > 2 * size) {
             buffer = TLineSource::Buffer();  // a buffer that held a longer line: let it go
         }
+        buffer.reserve(size);  // exactly: a resize alone may take twice the room
         buffer.resize(size);
         return buffer;
     }

@@ -18,6 +18,12 @@ enum class ContinuationMode {
     SameLevel = 2,  // at the line's own level
 };
 
+// The part of a value that TWriteGed writes on the line itself (unwrapped): everything before its
+// first CR, each CR starting a continuation line.
+inline std::string_view OwnLineText(std::string_view value) {
+    return value.substr(0, value.find('\r'));
+}
+
 // Writes GEDCOM lines, CR LF terminated, bytes unchanged. Every CR inside a value becomes a
 // continuation line, placed as the continuation mode says.
 class TWriteGed {

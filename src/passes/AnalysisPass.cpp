@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "gedcom/DateSortKey.h"
+#include "gedcom/WriteGed.h"
 #include "passes/PassCursor.h"
 #include "platform/Error.h"
 #include "platform/Parallel.h"
@@ -31,6 +32,13 @@ constexpr uint64_t kMostReserved = uint64_t{1} << 20;
 // For the label: " (m/d " "-" ")", and a date as long as most are.
 constexpr size_t kLabelPunctuation = 8;
 constexpr size_t kTypicalDateSize = 11;
+
+// What the rules and the signs judge of a DATE value: the text the output writes on the DATE line
+// itself. Text joined to it (a line without a level, a stray CR) goes on continuation lines, where
+// no date is read; judged whole, it would hide a date that the output publishes.
+std::string_view DateLineText(std::string_view value) {
+    return OwnLineText(value);
+}
 
 std::string_view TrimTrailingBlanks(std::string_view text) {
     size_t end = text.find_last_not_of(" \t");
@@ -107,15 +115,16 @@ void AnalysisPass::FindEventDate(TPassCursor& cursor) {
     cursor.Advance();
     while (cursor.More() && reader.Level() > 1) {
         if (TagIs(reader.Tag(), "DATE")) {
+            std::string_view date = DateLineText(reader.Value());
             // Exporters pad values; a padded date would not be read as a date at all.
-            event_.date = TrimTrailingBlanks(reader.Value());
+            event_.date = TrimTrailingBlanks(date);
             event_.line = static_cast<uint32_t>(reader.LineNumber());
             if (reader.Level() == 2) {
                 // The buffer's strings are reused from event to event.
                 if (event_.directCount == event_.direct.size()) {
                     event_.direct.emplace_back();
                 }
-                event_.direct[event_.directCount].first.assign(reader.Value());
+                event_.direct[event_.directCount].first.assign(date);
                 event_.direct[event_.directCount].second = event_.line;
                 ++event_.directCount;
             }
@@ -133,6 +142,9 @@ void AnalysisPass::Run(TReadGed& input, TPersonList& allPersons, TLivingList& li
     allPersons.Reserve(
         static_cast<size_t>(std::min(input.FileSize() / kBytesPerIndividual, kMostReserved)));
     cursor.Advance();
+    if (!cursor.More()) {
+        throw Error(input.FileName(), "not a GEDCOM file: it holds no GEDCOM line");
+    }
     while (cursor.More()) {
         if (input.Level() == 0 && TagIs(input.Tag(), "INDI")) {
             DigestIndividual(cursor, allPersons);
@@ -203,7 +215,7 @@ void AnalysisPass::DigestIndividual(TPassCursor& cursor, TPersonList& allPersons
                 signs_.FamilyLink(person, StripChar('@', reader.Value()), TagIs(tag, "FAMC"));
             }
         } else if (level == 2 && TagIs(tag, "DATE") && !level1Tag.empty()) {
-            signs_.OwnDate(person, level1Tag, reader.Value(),
+            signs_.OwnDate(person, level1Tag, DateLineText(reader.Value()),
                            static_cast<uint32_t>(reader.LineNumber()));
         }
         if (TagIs(tag, "NAME")) {
@@ -347,9 +359,9 @@ void AnalysisPass::BuildLivingList(const std::string& fileName, TPersonList& all
         try {
             person->Reason = person->Judge(rules);
         } catch (const Error& e) {
-            throw Error(fileName, fmt::format("individual {}: {}",
-                                              PrintableExcerpt(allPersons.Key(position), 40),
-                                              e.Message()));
+            throw Error(fileName,
+                        fmt::format("individual {}: {}",
+                                    PrintableExcerpt(allPersons.Key(position), 40), e.Message()));
         }
     };
     // Each person is labelled and judged on their own: the processors share them, once the

@@ -31,7 +31,9 @@ public:
 
     // Fills allPersons (one digest per individual, in file order, with its reason),
     // livingPersons (those the living test accepts, and the cautioned when judging cautiously,
-    // in the same order) and cautions from the input. The lists must be empty.
+    // in the same order) and cautions from the input. The lists must be empty. An input without a
+    // single GEDCOM line (empty, blank, a byte-order mark alone) is refused: it is no GEDCOM file,
+    // and pruning it would give an empty one.
     void Run(TReadGed& input, TPersonList& allPersons, TLivingList& livingPersons,
              TCautionList& cautions);
 
@@ -55,8 +57,9 @@ private:
     void ReadHeader(TPassCursor& cursor);
     void DigestIndividual(TPassCursor& cursor, TPersonList& allPersons);
     void DigestFamily(TPassCursor& cursor, TPersonList& allPersons);
-    // Reads the dates of an event (cursor on its line) into event_: the last DATE at any depth
-    // (trailing blanks dropped) is the rules' date. Leaves the cursor after the event.
+    // Reads the dates of an event (cursor on its line) into event_, each as the text of its own
+    // DATE line: the last DATE at any depth (trailing blanks dropped) is the rules' date. Leaves
+    // the cursor after the event.
     void FindEventDate(TPassCursor& cursor);
     void BuildLivingList(const std::string& fileName, TPersonList& allPersons,
                          TLivingList& livingPersons, TCautionList& cautions);

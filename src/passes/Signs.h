@@ -56,6 +56,9 @@ class TSignCollector {
 public:
     explicit TSignCollector(const TPruneOptions& options);
 
+    // Every date given here is the text of its DATE line as the output writes it, without what
+    // was joined to it (the same text the rules judge).
+
     // --- an individual record (person: its position in AllPersons) ---------------------------
     void BeginPerson(uint32_t person);
     // A DATE directly under a BIRT or CHR line; hiddenFromRules when a later DATE inside the

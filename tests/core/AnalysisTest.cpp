@@ -270,6 +270,59 @@ TEST(Analysis, DatesNoRuleComparesAreNeverKeyed) {
     EXPECT_EQ(forced.Living(), "I1,");
 }
 
+// Text joined to a DATE value goes on continuation lines of the output: the date published is
+// the DATE line's own text, and that is what the rules and the signs must judge.
+TEST(Analysis, DatesAreJudgedByTheTextOfTheirOwnLine) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        Lines record;  // the lines after "0 @I1@ INDI"
+        const char* living;
+        const char* label;
+    };
+    const std::vector<Case> cases = {
+        {"joined line",
+         {"1 NAME John /Smith/", "1 BIRT", "2 DATE 12 MAR 1990", "(from the family bible)"},
+         "I1,",
+         "Smith, John  (12 MAR 1990-)"},
+        {"stray CR",
+         {"1 BIRT", "2 DATE 12 MAR 1990\r(from the family bible)"},
+         "I1,",
+         " (12 MAR 1990-)"},
+        {"line of NUL bytes",
+         {"1 BIRT", "2 DATE 12 MAR 1990", "\0\0\0"s},
+         "I1,",
+         " (12 MAR 1990-)"},
+        {"padded before the join", {"1 CHR", "2 DATE 1990 \t", "(x)"}, "I1,", " (1990-)"},
+        {"marriage date",
+         {"0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", "2 DATE 1990", "(church wedding)"},
+         "I1,",
+         " (m/d 1990-)"},
+        // An empty DATE line is no death date, whatever follows it.
+        {"empty death date",
+         {"1 BIRT", "2 DATE 1990", "1 DEAT", "2 DATE", "(died 1991)"},
+         "I1,",
+         " (1990-)"},
+        // A year in the joined text raises no sign either.
+        {"own event", {"1 RESI", "2 DATE 1870", "(checked 2001)"}, "", ""},
+        {"birth", {"1 BIRT", "2 DATE 1850", "(or 1990?)"}, "", " (1850-)"},
+        {"family date",
+         {"0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", "2 DATE 1900", "(renewed 1990)"},
+         "",
+         " (m/d 1900-)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines lines = {"0 HEAD", "0 @I1@ INDI"};
+        lines.insert(lines.end(), c.record.begin(), c.record.end());
+        Analysis a(lines);
+        a.Run();
+        EXPECT_EQ(a.Living(), c.living);
+        EXPECT_EQ(a.Person("I1").Name, c.label);
+        EXPECT_EQ(a.cautions.Count(), 0u);
+    }
+}
+
 TEST(Analysis, ViewsAreToldBeforeTheDigestsGo) {
     TempDir dir;
     TWizardState state;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -127,7 +128,7 @@ TEST(Cli, PruneRefusesUnknownMovesAndWritesNothing) {
     WriteFile(file, CrLf(kTree));
     Outcome notLiving = RunCli({"prune", "--not-living", "I2", file.c_str()});
     EXPECT_EQ(notLiving.code, 2);
-    EXPECT_EQ(notLiving.err, "Living entry for I2 not found\n");
+    EXPECT_EQ(notLiving.err, "kinshade-cli: Living entry for I2 not found\n");
     Outcome living = RunCli({"prune", "--living", "I9", file.c_str()});
     EXPECT_EQ(living.code, 2);
     EXPECT_NE(living.err.find("I9"), std::string::npos);
@@ -203,6 +204,95 @@ TEST(Cli, ExplainAndJsonSayWhyAndLoseNoByte) {
     EXPECT_EQ(second["reason"],
               (nlohmann::json{{"code", "birth"}, {"date", "12 MAR 1947"}, {"line", 10}}));
     EXPECT_EQ(second["cautions"], nlohmann::json::array());
+}
+
+// Names in the folder, sorted.
+std::vector<std::string> FolderNames(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Cli, DateFollowedByTextWithoutALevelIsJudgedByItsOwnLine) {
+    using namespace std::string_literals;
+    const std::pair<const char*, std::string> cases[] = {
+        {"joined line", "2 DATE 12 MAR 1990\r\n(from the family bible)\r\n"},
+        {"stray CR", "2 DATE 12 MAR 1990\r(from the family bible)\r\n"},
+        {"line of NUL bytes", "2 DATE 12 MAR 1990\r\n\0\0\0\r\n"s},
+    };
+    for (const auto& [name, dateLines] : cases) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        std::string file = dir.File("tree.ged");
+        std::string out = dir.File("out.ged");
+        WriteFile(file, CrLf({"0 HEAD ", "0 @I1@ INDI ", "1 NAME John /Smith/", "1 BIRT "}) +
+                            dateLines + CrLf({"0 TRLR "}));
+        Outcome listing = RunCli({"analyse", file.c_str()});
+        EXPECT_EQ(listing.out, "L\tI1\tSmith, John  (12 MAR 1990-)\n");
+
+        ASSERT_EQ(RunCli({"prune", "--output", out.c_str(), file.c_str()}).code, 0);
+        EXPECT_EQ(ReadFile(out), CrLf({"0 HEAD ", "0 @I1@ INDI ", "1 NAME John /Smith/",
+                                       "1 NOTE Living Person - details withheld", "0 TRLR "}));
+        ASSERT_EQ(
+            RunCli({"prune", "--remove", "--force", "--output", out.c_str(), file.c_str()}).code,
+            0);
+        EXPECT_EQ(ReadFile(out), CrLf({"0 HEAD ", "0 TRLR "}));
+    }
+}
+
+TEST(Cli, InputWithoutAGedcomLineIsRefusedAndLeftAlone) {
+    const std::pair<const char*, std::string> inputs[] = {
+        {"empty", ""},
+        {"blank lines", "\r\n  \n\t\r\n"},
+        {"UTF-16 byte-order mark", "\xff\xfe"},
+        {"UTF-8 byte-order mark", "\xef\xbb\xbf"},
+    };
+    for (const auto& [name, bytes] : inputs) {
+        TempDir dir;
+        std::string file = dir.File("tree.ged");
+        std::string out = dir.File("out.ged");
+        WriteFile(file, bytes);
+        const std::vector<std::vector<const char*>> runs = {
+            {"analyse", file.c_str()},
+            {"analyse", "--json", file.c_str()},
+            {"prune", file.c_str()},
+            {"prune", "--remove", "--output", out.c_str(), file.c_str()},
+        };
+        for (const auto& args : runs) {
+            SCOPED_TRACE(std::string(name) + ", " + args[0] + " " + args[1]);
+            Outcome refused = RunCli(args);
+            EXPECT_EQ(refused.code, 1);
+            EXPECT_EQ(refused.out, "");
+            EXPECT_NE(refused.err.find(file + ": not a GEDCOM file: it holds no GEDCOM line"),
+                      std::string::npos)
+                << refused.err;
+            EXPECT_TRUE(ReadFile(file) == bytes);
+            EXPECT_EQ(FolderNames(dir), std::vector<std::string>{"tree.ged"});
+        }
+    }
+}
+
+TEST(Cli, AnalyseEscapesWhatWouldSplitTheListingsFields) {
+    // A TAB and a backslash in an identifier and a name, a CR from a joined line in a name and in
+    // a withheld name that the explanation quotes.
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    WriteFile(file, CrLf({"0 @I\t\\1@ INDI", "1 NAME John", "(Jack) /Sm\\ith/", "0 @I2@ INDI",
+                          "1 NAME Living\t/Doe/", "(withheld)", "0 TRLR"}));
+    Outcome explained = RunCli({"analyse", "--explain", file.c_str()});
+    EXPECT_EQ(explained.code, 0);
+    EXPECT_EQ(
+        explained.out,
+        "-\tI\\t\\\\1\tSm\\\\ith, John\\r(Jack) \tbelow thresholds\n"
+        "-\tI2\tDoe, Living\\t\tbelow thresholds; may be living: name Living\\t/Doe/\\r(withheld) "
+        "(line 5)\n");
+
+    Outcome json = RunCli({"analyse", "--json", file.c_str()});
+    ASSERT_EQ(json.code, 0);
+    EXPECT_EQ(nlohmann::json::parse(json.out)["individuals"][0]["label"], "Sm\\ith, John\r(Jack) ");
 }
 
 TEST(Cli, DropLivingOnlyLeavesOutWhatOnlyTheLivingReferTo) {

@@ -333,6 +333,24 @@ TEST_P(Refused, WithAClearMessageLeavingTheInputUntouched) {
 INSTANTIATE_TEST_SUITE_P(HostileInput, Refused, testing::ValuesIn(RefusedCases()),
                          [](const auto& info) { return info.param.name; });
 
+// An endless stream with no line end: the read stops at the line bound, its buffer hardly larger
+// than the bound.
+TEST(HostileInput, EndlessLineStopsAtTheBound) {
+    if (!FullSizes()) {
+        GTEST_SKIP() << "reads 256 MiB; KINSHADE_HOSTILE_FULL=1 runs it";
+    }
+    constexpr uint64_t kBound = 256 * kMiB;
+    TempDir scratch;
+    Outcome outcome = RunCli({"analyse", "/dev/zero"}, scratch, Deadline(kBound));
+    EXPECT_FALSE(outcome.timedOut);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, "");
+    ExpectClearMessage(outcome.err, {"/dev/zero: line 1 is longer than 256 MiB"});
+    if (!kSanitized) {
+        EXPECT_LE(outcome.peakBytes, kBaseMemory + kBound + kBound / 8);
+    }
+}
+
 // --- inputs the program must get right -----------------------------------------------------------
 
 // Runs analyse and both prunes to another file; each must succeed.

@@ -268,11 +268,21 @@ TEST(OutputPass, TemporaryLinkIsReplacedNeverFollowed) {
     EXPECT_EQ(p.Output(), Written(kFamilyFile));
 }
 
-TEST(OutputPass, EmptyInputGivesAnEmptyOutput) {
-    Prune p({}, Keep(NameStyle::AsIs), {});
-    p.state.WritePrunedFile();
-    EXPECT_EQ(p.Output(), "");
-    EXPECT_TRUE(fs::exists(p.dir.File("family.gbk")));
+// An input without a GEDCOM line would be replaced by an empty file: the analysis refuses it, so
+// the wizard never gets as far as writing.
+TEST(OutputPass, InputWithoutAGedcomLineIsNeverReplaced) {
+    Prune p(kFamilyFile, Keep(NameStyle::AsIs), {});
+    WriteFile(p.state.InputFileName, "\r\n");
+    try {
+        p.state.AnalyseFile();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.File(), p.state.InputFileName);
+        EXPECT_EQ(e.Message(), "not a GEDCOM file: it holds no GEDCOM line");
+    }
+    EXPECT_THROW(p.state.WritePrunedFile(), Error);
+    EXPECT_EQ(p.Output(), "\r\n");
+    EXPECT_FALSE(fs::exists(p.dir.File("family.gbk")));
 }
 
 TEST(OutputPass, InputNamedLikeTheTemporaryOrBackupIsNeverOverwritten) {
@@ -375,7 +385,7 @@ TEST(OutputPass, AByteOrderMarkIsWrittenBackExactlyWhenTheInputHasOne) {
     const std::string mark = "\xEF\xBB\xBF";
     for (bool withMark : {true, false}) {
         for (const TPruneOptions& options : {Keep(NameStyle::AsIs), Remove()}) {
-            Prune p({}, options, {});
+            Prune p(kFamilyFile, options, {});
             WriteFile(p.state.InputFileName, (withMark ? mark : "") + CrLf(kFamilyFile));
             p.state.AnalyseFile();
             p.state.LivingPersons.Append("I1", p.state.AllPersons.Find("I1"));

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "gedcom/LineSource.h"
 #include "gedcom/ReadGed.h"
 #include "platform/Error.h"
 #include "platform/InputSource.h"
@@ -253,6 +257,113 @@ TEST(ReadGed, ManyShortCrLinesAcrossBufferRefills) {
     std::vector<Line> lines = ReadBytes(bytes);
     ASSERT_EQ(lines.size(), 300000u);
     EXPECT_EQ(lines.back().value, "n299999");
+}
+
+// Bytes that come as from a pipe: no size known beforehand, a few bytes at a time; with no bytes
+// given, NUL bytes without end (as /dev/zero gives them).
+class StreamInput : public InputSource {
+public:
+    explicit StreamInput(std::string bytes, bool endless = false)
+        : bytes_(std::move(bytes)), endless_(endless) {}
+    uint64_t Size() const override { return 0; }
+    const std::string& Name() const override { return name_; }
+
+protected:
+    size_t ReadSome(char* data, size_t size) override {
+        if (endless_) {
+            std::memset(data, 0, size);
+            return size;
+        }
+        size_t n = std::min<size_t>({size, 7, bytes_.size() - at_});
+        std::memcpy(data, bytes_.data() + at_, n);
+        at_ += n;
+        return n;
+    }
+
+private:
+    std::string name_ = "in.ged";
+    std::string bytes_;
+    bool endless_;
+    size_t at_ = 0;
+};
+
+// Reads every line; "" at the end, or the error's message.
+std::string ReadToTheEnd(TLineSource& source) {
+    try {
+        while (source.NextLine()) {
+        }
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(LineSource, LineLongerThanTheBoundEndsTheRead) {
+    constexpr size_t kBound = 64;
+    const std::string line64 = "1 NOTE " + std::string(57, 'x');
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string error;
+    } cases[] = {
+        {"line of the bound", "0 HEAD\n" + line64 + "\r\n0 TRLR\n", ""},
+        {"one byte more", "0 HEAD\n" + line64 + "x\r\n0 TRLR\n",
+         "in.ged: line 2 is longer than 64 bytes"},
+        {"last line without a line end", "0 HEAD\n\n" + line64 + "x",
+         "in.ged: line 3 is longer than 64 bytes"},
+        {"blank line", "0 HEAD\n" + std::string(65, ' ') + "\n0 TRLR\n",
+         "in.ged: line 2 is longer than 64 bytes"},
+        {"joined up to the bound",
+         "0 HEAD\n1 NOTE " + std::string(28, 'a') + "\n" + std::string(28, 'b') + "\n0 TRLR\n", ""},
+        {"joined past the bound",
+         "0 HEAD\n1 NOTE " + std::string(28, 'a') + "\n" + std::string(29, 'b') + "\n0 TRLR\n",
+         "in.ged: line 2 is longer than 64 bytes"},
+        {"joined lines each short",
+         "0 HEAD\n1 NOTE a\n" + test::CrLf(std::vector<std::string>(10, "twenty bytes of text")),
+         "in.ged: line 2 is longer than 64 bytes"},
+    };
+    for (const auto& c : cases) {
+        for (bool stream : {false, true}) {
+            for (size_t bufferSize : {4, 1 << 19}) {
+                SCOPED_TRACE(std::string(c.name) + (stream ? ", stream" : ", file") + ", buffer " +
+                             std::to_string(bufferSize));
+                std::unique_ptr<InputSource> input = stream ? std::make_unique<StreamInput>(c.bytes)
+                                                            : MemoryInput("in.ged", c.bytes);
+                TLineSource source(std::move(input), bufferSize, kBound);
+                EXPECT_EQ(ReadToTheEnd(source), c.error);
+                if (bufferSize < kBound) {
+                    EXPECT_LE(source.BufferSize(), kBound + 1);
+                }
+            }
+        }
+    }
+}
+
+// Records the largest buffer the source asks for while it holds views.
+class LargestBuffer : public TLineSource::BufferOwner {
+public:
+    TLineSource::Buffer Acquire(size_t size) override {
+        largest = std::max(largest, size);
+        return TLineSource::Buffer(size);
+    }
+    void Retire(TLineSource::Buffer&&) override {}
+    size_t largest = 0;
+};
+
+TEST(LineSource, EndlessStreamStopsAtTheBoundWithoutGrowingPastIt) {
+    constexpr size_t kMiB = size_t{1} << 20;
+    for (bool holdingViews : {false, true}) {
+        SCOPED_TRACE(holdingViews ? "views held" : "no views held");
+        // Doubled, the buffer would hold one and a half times the bound.
+        TLineSource source(std::make_unique<StreamInput>("", true), kMiB / 4 * 3, kMiB);
+        LargestBuffer owner;
+        source.SetBufferOwner(&owner);
+        source.HoldViews(holdingViews);
+        EXPECT_EQ(ReadToTheEnd(source), "in.ged: line 1 is longer than 1 MiB");
+        EXPECT_LE(source.BufferSize(), kMiB + 1);
+        EXPECT_LE(owner.largest, kMiB + 1);
+        EXPECT_EQ(owner.largest != 0, holdingViews);
+    }
 }
 
 TEST(ReadGed, EveryFileOfTheSharedSetReadsToTheEnd) {

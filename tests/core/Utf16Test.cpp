@@ -146,15 +146,13 @@ TEST(Utf16, AnOutputThatIsNotUtf8CannotBeWrittenAsUtf16) {
     EXPECT_THROW(other->Write("\xff", 1), Error);
 }
 
-TEST(Utf16, AMarkAloneIsAnEmptyFileWrittenBackWithItsMark) {
+TEST(Utf16, AMarkAloneIsNoGedcomFile) {
     for (const char* mark : {"\xff\xfe", "\xfe\xff"}) {
         TempDir dir;
         TWizardState state;
         state.ChooseInputFile(dir.File("empty.ged"));
         WriteFile(state.InputFileName, mark);
-        state.AnalyseFile();
-        EXPECT_EQ(state.AllPersons.Count(), 0u);
-        ASSERT_EQ(state.WritePrunedFile().RenameWarning, "");
+        EXPECT_THROW(state.AnalyseFile(), Error) << "in either byte order";
         EXPECT_EQ(ReadFile(state.InputFileName), mark);
     }
 }
