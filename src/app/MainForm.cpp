@@ -20,6 +20,7 @@
 #include "app/WriteFigures.h"
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
+#include "pages/RowList.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "ui/DisplayText.h"
@@ -239,14 +240,17 @@ void TMainForm::GoToReview() {
     if (!RunReportingErrors(dialogs_, [&] { State.LockInput(); })) {
         return;
     }
+    KeepMovesOfReview();
     // The rows refer to the records the analysis releases.
     Frame2_1->ReleaseRows();
     const bool reviewing = RunPass("Analysing", [this] { State.AnalyseFile(); }) == PassEnd::Done &&
                            RunReportingErrors(dialogs_, [&] {
                                Frame2_1->FillLists();
                                writtenMark_ = LivingMark(State.LivingPersons);
+                               reviewedFile_ = State.InputFileName;
                                State.PageIndex = 1;
                                ShowPage();
+                               ReapplyKeptMoves();
                            });
     if (!reviewing) {
         // Failed or cancelled: the options page as before "&Next", the file free again.
@@ -254,10 +258,59 @@ void TMainForm::GoToReview() {
     }
 }
 
+void TMainForm::KeepMovesOfReview() {
+    if (State.InputFileName != keptFile_) {
+        keptMoves_.clear();  // moves of another file never apply here
+        keptFile_ = State.InputFileName;
+    }
+    if (reviewedFile_ == State.InputFileName && Frame2_1->HasUnwrittenMoves()) {
+        // The review's own moves replace any kept from before it (they were made again in it).
+        keptMoves_ = Frame2_1->KeptMoves();
+    }
+}
+
+void TMainForm::ReapplyKeptMoves() {
+    if (keptMoves_.empty() || keptFile_ != State.InputFileName) {
+        return;
+    }
+    const std::vector<KeptMove> notMade = Frame2_1->ReapplyMoves(keptMoves_);
+    keptMoves_.clear();
+    if (notMade.empty()) {
+        return;
+    }
+    constexpr size_t kShownAtMost = 12;
+    QStringList people;
+    for (size_t i = 0; i < notMade.size() && i < kShownAtMost; ++i) {
+        people << DisplayText(notMade[i].Identifier) + QLatin1Char(' ') +
+                      DisplayText(notMade[i].Label).simplified();
+    }
+    dialogs_.ShowMessage(MovesNotMadeAgain(people, notMade.size() - size_t(people.size())),
+                         MessageKind::Information, kButtonOk, kHelpReviewPage);
+}
+
 void TMainForm::FinishFile() {
-    // Nothing is written before the user has seen what will be.
+    // Nothing is written before the user has seen what will be, and who of those published may
+    // be living.
     bool confirmed = false;
-    RunReportingErrors(dialogs_, [&] { confirmed = dialogs_.ConfirmWrite(SummaryOf(State)); });
+    for (bool asking = true; asking;) {
+        asking = false;
+        RunReportingErrors(dialogs_, [&] {
+            WriteSummary summary = SummaryOf(State);
+            summary.mayBeLiving = static_cast<size_t>(Frame2_1->OtherList->CautionedCount());
+            summary.moved = Frame2_1->KeptMoves().size();
+            switch (dialogs_.ConfirmWrite(summary)) {
+                case WriteChoice::Write:
+                    confirmed = true;
+                    break;
+                case WriteChoice::MoveMayBeLiving:
+                    Frame2_1->MoveCautionedButClick();
+                    asking = true;
+                    break;
+                case WriteChoice::Cancel:
+                    break;
+            }
+        });
+    }
     if (!confirmed) {
         return;
     }
@@ -266,6 +319,9 @@ void TMainForm::FinishFile() {
         return;  // still reviewing, and still holding the file, for another try
     }
     State.UnlockInput();
+    // Written: a new review of the same name starts from the rules alone.
+    reviewedFile_.clear();
+    keptMoves_.clear();
     // Without a backup the first rename failed: the original still has its name.
     ReportWritten(result, result.BackupPath.empty() ? State.InputFileName : result.BackupPath);
     State.InputFileName.clear();
@@ -296,8 +352,12 @@ void TMainForm::SaveFileAs() {
 
 void TMainForm::ReportWritten(const TPruneResult& result, const std::string& original) {
     if (!result.RenameWarning.empty()) {
-        dialogs_.ShowMessage(DisplayText(result.RenameWarning), MessageKind::Warning, kButtonOk,
-                             kHelpRenameWarning);
+        // Where each text is: nothing was lost, but the user has to know where to look.
+        dialogs_.ShowMessage(
+            DisplayText(result.RenameWarning) + QStringLiteral("\rThe version to share is in ") +
+                DisplayText(result.OutputPath) + QStringLiteral(".\rYour original, whole, is ") +
+                DisplayText(original) + QLatin1Char('.'),
+            MessageKind::Warning, kButtonOk, kHelpRenameWarning);
     }
     if (!result.SyncWarning.empty()) {
         dialogs_.ShowMessage(DisplayText(result.SyncWarning), MessageKind::Warning, kButtonOk,
@@ -315,7 +375,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     if (!closed_ && HasUnwrittenMoves() &&
         dialogs_.ShowMessage(CloseUnwrittenQuestion(), MessageKind::Confirmation,
-                             kButtonYes | kButtonNo, kHelpCloseUnwritten) != kButtonYes) {
+                             kButtonYes | kButtonNo, kHelpCloseUnwritten,
+                             kButtonNo) != kButtonYes) {
         event->ignore();
         return;
     }

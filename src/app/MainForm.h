@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "pages/ReviewMoves.h"
 #include "ui/BusyProgress.h"
 #include "ui/Dialogs.h"
 #include "wizard/WizardState.h"
@@ -80,6 +82,10 @@ private:
     void ReportWritten(const TPruneResult& result, const std::string& original);
     // After a handler that ran a pass: a close asked for meanwhile happens now.
     void CloseIfAsked();
+    // The moves of the review page, kept when the same file is analysed again, then made again on
+    // the new lists; those that cannot be are shown.
+    void KeepMovesOfReview();
+    void ReapplyKeptMoves();
 
     Dialogs& dialogs_;
     TBusyProgress busy_;
@@ -89,6 +95,11 @@ private:
     bool closePending_ = false;
     // LivingMark of the living list as the file was last read or written.
     uint64_t writtenMark_ = 0;
+    // The file the review page was last filled from, until it is written.
+    std::string reviewedFile_;
+    // Moves of an earlier review of keptFile_ still to be made again.
+    std::vector<KeptMove> keptMoves_;
+    std::string keptFile_;
 };
 
 }  // namespace kinshade

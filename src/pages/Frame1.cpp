@@ -24,6 +24,7 @@
 #include "ui/Dialogs.h"
 #include "ui/DisplayText.h"
 #include "ui/ErrorReport.h"
+#include "ui/FileFacts.h"
 #include "ui/Messages.h"
 #include "ui/Trash.h"
 #include "ui/YearBox.h"
@@ -45,6 +46,9 @@ YearBox* MakeYearBox(QWidget* parent, const char* name, int year) {
     box->setValue(year);
     return box;
 }
+
+// The widest the options' column grows, in characters of the page's font.
+constexpr int kColumnCharacters = 120;
 
 std::string YearText(const QSpinBox* box) {
     return std::to_string(box->value());
@@ -156,6 +160,7 @@ void TFrame1::BuildControls() {
     FilenameBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FilenameBox->setMinimumWidth(300);
     BrowseBut = MakeControl<QPushButton>(this, "BrowseBut", "B&rowse");
+    fileGroup_ = MakeControl<QGroupBox>(this, "FileGroup", "GEDCOM File");
 
     GroupBox4 = MakeControl<QGroupBox>(this, "GroupBox4", "Determining Living Individuals");
     GroupBox1 = MakeControl<QGroupBox>(GroupBox4, "GroupBox1", "Threshold Years ");
@@ -225,8 +230,10 @@ void TFrame1::BuildLayout() {
     treatment->addWidget(DropLivingOnlyChk);
     treatment->addStretch();
 
-    // "Browse" on the line of the file name, which grows with the window.
-    auto* file = new QHBoxLayout;
+    // The file, with "Browse" on the line of its name, which grows with the page.
+    auto* file = new QHBoxLayout(fileGroup_);
+    file->addWidget(Label1);
+    file->addSpacing(8);
     file->addWidget(FilenameBox, 1);
     file->addSpacing(16);
     file->addWidget(BrowseBut);
@@ -235,13 +242,29 @@ void TFrame1::BuildLayout() {
     groups->addWidget(GroupBox4, 3);
     groups->addWidget(GroupBox2, 2);
 
+    // A group per concern, in one column: the file, who counts as living, what happens to them.
+    column_ = new QWidget(this);
+    column_->setObjectName(QStringLiteral("OptionsColumn"));
+    auto* rows = new QVBoxLayout(column_);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(16);
+    rows->addWidget(fileGroup_);
+    rows->addLayout(groups);
+
+    // In a large window the column keeps a width that reads as one form, in the middle of the
+    // page, a little above its centre; at the window's first size it fills the page.
+    column_->setMaximumWidth(std::max(column_->minimumSizeHint().width(),
+                                      fontMetrics().averageCharWidth() * kColumnCharacters));
+    // The column takes the width it gains up to its widest; the two sides share the rest.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(0);
+    centred->addWidget(column_, 1);
+    centred->addStretch(0);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(14, 7, 14, 0);
-    page->addWidget(Label1);
-    page->addLayout(file);
-    page->addSpacing(16);
-    page->addLayout(groups);
-    page->addStretch();
+    page->addStretch(1);
+    page->addLayout(centred);
+    page->addStretch(2);
 }
 
 void TFrame1::SetTabOrder() {
@@ -396,15 +419,30 @@ void TFrame1::CheckOldBackup(const std::string& inputPath, const std::string& ba
     if (!files.Exists(backupPath)) {
         return;
     }
+    // Yes and No each take one of the two files away: Enter, the default, leaves both.
+    const QString question =
+        OldBackupQuestion(FileFactsLine(inputPath, QStringLiteral("your choice")),
+                          FileFactsLine(backupPath, QStringLiteral("the old version")));
     MessageButton answer =
-        dialogs_.ShowMessage(OldBackupQuestion(), MessageKind::Information,
-                             kButtonYes | kButtonNo | kButtonCancel, kHelpOldBackup);
+        dialogs_.ShowMessage(question, MessageKind::Information,
+                             kButtonYes | kButtonNo | kButtonCancel, kHelpOldBackup, kButtonCancel);
     if (answer == kButtonYes) {
-        // The old version takes the chosen file's place in one step: there is always a file.
-        files.RenameReplace(backupPath, inputPath);
+        PutBackOldBackup(inputPath, backupPath);
     } else if (answer == kButtonNo) {
         DiscardOldBackup(backupPath);
     }
+}
+
+void TFrame1::PutBackOldBackup(const std::string& inputPath, const std::string& backupPath) {
+    // The chosen file may hold newer work than the old version: it goes where the user can still
+    // get it back, and is replaced without a copy only when the user says so.
+    if (!MoveToTrash(QFile::decodeName(QByteArray::fromStdString(inputPath))) &&
+        !ConfirmDeleteForGood(inputPath)) {
+        return;
+    }
+    // The old version takes the name in one step: where the chosen file is still there, the name
+    // never leads to no file.
+    state_.Files().RenameReplace(backupPath, inputPath);
 }
 
 void TFrame1::DiscardOldBackup(const std::string& backupPath) {
@@ -413,12 +451,15 @@ void TFrame1::DiscardOldBackup(const std::string& backupPath) {
     if (MoveToTrash(QFile::decodeName(QByteArray::fromStdString(backupPath)))) {
         return;
     }
-    MessageButton answer =
-        dialogs_.ShowMessage(NoTrashQuestion(DisplayText(FileNamePart(backupPath))),
-                             MessageKind::Confirmation, kButtonYes | kButtonNo, kHelpNoTrash);
-    if (answer == kButtonYes) {
+    if (ConfirmDeleteForGood(backupPath)) {
         state_.Files().Remove(backupPath);
     }
+}
+
+bool TFrame1::ConfirmDeleteForGood(const std::string& path) {
+    return dialogs_.ShowMessage(NoTrashQuestion(DisplayText(FileNamePart(path))),
+                                MessageKind::Confirmation, kButtonYes | kButtonNo, kHelpNoTrash,
+                                kButtonNo) == kButtonYes;
 }
 
 void TFrame1::KeepRecChkChange() {

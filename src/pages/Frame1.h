@@ -37,6 +37,8 @@ public:
 
     void BrowseButClick();
     // Settles an old backup of the chosen file: put it back, move it to the trash, or leave it.
+    // The question names both files with their sizes and times; Cancel is its default, and
+    // neither file is ever lost without a copy in the trash or a second question.
     void CheckOldBackup(const std::string& inputPath, const std::string& backupPath);
     void KeepRecChkChange();
     void NameStyleBoxChange(QAbstractButton* sender);
@@ -89,13 +91,21 @@ private:
     void SetToolTips();
     void ShowOptions();
     void Connect();
+    // Puts the old backup in the chosen file's place once the chosen file is in the trash; without
+    // a trash, replaces it if the user confirms.
+    void PutBackOldBackup(const std::string& inputPath, const std::string& backupPath);
     // Moves the old backup to the trash; without a trash, deletes it if the user confirms.
     void DiscardOldBackup(const std::string& backupPath);
+    // Asks, naming the file, whether it may be deleted for good where no trash can take it.
+    bool ConfirmDeleteForGood(const std::string& path);
     // The folder the file dialog opens in: the stored one when it exists, else the home folder.
     QString StartFolder() const;
 
     TWizardState& state_;
     Dialogs& dialogs_;
+    // The page's groups stand in one column of a readable width, centred on the page.
+    QWidget* column_ = nullptr;
+    QGroupBox* fileGroup_ = nullptr;
 };
 
 }  // namespace kinshade

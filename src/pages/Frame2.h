@@ -61,6 +61,13 @@ public:
     // Takes back the last move.
     void UndoButClick();
 
+    // The moves since FillLists that still hold: each person moved, where they are now, once,
+    // in the order they were first moved (those moved back where they started left out).
+    std::vector<KeptMove> KeptMoves() const;
+    // Makes these moves again after a new analysis (one move into each list, which Undo takes
+    // back). Hands back those that could not be made: people no longer in the file.
+    std::vector<KeptMove> ReapplyMoves(const std::vector<KeptMove>& moves);
+
     QLineEdit* SearchBox;
     QLabel* Label1;
     TRowGrid* LivingListGrid;

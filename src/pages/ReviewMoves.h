@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "passes/Evidence.h"
@@ -19,6 +20,14 @@ struct TMovedPerson {
 struct TMove {
     bool ToLiving = false;
     std::vector<TMovedPerson> People;
+};
+
+// Where the user put one person, by identifier, so that the move can be made again on a new
+// analysis of the same file.
+struct KeptMove {
+    std::string Identifier;
+    std::string Label;      // as the list showed them, for telling the user
+    bool ToLiving = false;  // into the living list, else out of it
 };
 
 }  // namespace kinshade

@@ -42,7 +42,12 @@ struct WriteSummary {
     size_t published = 0;          // individuals published in full
     bool dropsLivingOnly = false;  // records only the living refer to are left out
     QString backup;                // the name the original is kept under
+    size_t mayBeLiving = 0;        // of those published, people with a sign of being alive
+    size_t moved = 0;              // people the user moved between the lists
 };
+
+// The answers to the summary before writing.
+enum class WriteChoice { Write, Cancel, MoveMayBeLiving };
 
 // Where the files are once a pass has written, and what it did, as the output pass counted it.
 struct WrittenReport {
@@ -74,12 +79,15 @@ public:
     virtual std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) = 0;
     // The path to write to, or nothing when the user cancelled.
     virtual std::optional<QString> ChooseFileToSave(const FileSaveRequest& request) = 0;
-    // Shows what is about to be written, with "Write" and "Cancel"; true for "Write".
-    virtual bool ConfirmWrite(const WriteSummary& summary) = 0;
-    // Says where the written file and the original are, with "Open folder" and "OK".
+    // Shows what is about to be written, with "Write" and "Cancel", and, when some of those
+    // published may be living, "Move all who may be living".
+    virtual WriteChoice ConfirmWrite(const WriteSummary& summary) = 0;
+    // Says where the written file and the original are, with "Open folder" and "OK"; says so when
+    // no file manager can be started to open the folder.
     virtual void ReportWritten(const WrittenReport& report) = 0;
     // The application's error report: a failure's message in a message box, with the help topic
-    // F1 shows while it is open (0: none).
+    // F1 shows while it is open (0: the topic of the failure its text names, else the one on
+    // failures in general; see ReportedErrorHelpContext).
     virtual void ReportError(const QString& message, int helpContext) = 0;
 };
 

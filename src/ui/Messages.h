@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 
 namespace kinshade {
 
@@ -13,8 +15,20 @@ inline QString OldBackupQuestion() {
         "To remove the old version click button [No]");
 }
 
-// Asked before the old backup is deleted for good, when it cannot go to the trash; the file name
-// is put in as text.
+// The old-backup question, then a line on each file (see FileFactsLine), so that the user sees
+// which holds the newer or larger work.
+inline QString OldBackupQuestion(const QString& chosenFacts, const QString& backupFacts) {
+    return OldBackupQuestion() + QLatin1Char('\r') + chosenFacts + QLatin1Char('\r') + backupFacts;
+}
+
+// Said when "Open folder" finds no program to show the folder in; the path is put in as text.
+inline QString NoFileManagerWarning(const QString& folder) {
+    return QStringLiteral("No file manager could be started to open the folder\r") + folder +
+           QStringLiteral("\rOpen it yourself: the file to share is there.");
+}
+
+// Asked before a file is deleted for good, when it cannot go to the trash: the old backup, or the
+// chosen file that the old backup is to replace. The file name is put in as text.
 inline QString NoTrashQuestion(const QString& fileName) {
     return QStringLiteral("No trash is available for ") + fileName +
            QStringLiteral(". Delete it for good?");
@@ -25,9 +39,30 @@ inline QString LivingEntryNotFound(const QString& identifier) {
     return QStringLiteral("Living entry for ") + identifier + QStringLiteral(" not found");
 }
 
-// Asked before the window closes on the review page with moves that no file holds yet.
+// Asked before the window closes on the review page with moves that no file holds yet; No, the
+// default, goes back to the review.
 inline QString CloseUnwrittenQuestion() {
-    return QStringLiteral("Close without writing the file?");
+    return QStringLiteral(
+        "Close without writing the file?\r"
+        "The moves you made between the lists are written nowhere yet: closing loses them, and "
+        "the people you moved into the living list would be judged by the rules alone next "
+        "time.\r"
+        "Yes closes and loses the moves; No goes back to the review.");
+}
+
+// After a new analysis of the same file: the earlier moves that could not be made again, one line
+// each ("I12 Smith, John"), a few at most, then how many more.
+inline QString MovesNotMadeAgain(const QStringList& people, size_t more) {
+    QString text = QStringLiteral(
+        "Your moves from the last review were made again, except for these people, who are no "
+        "longer in the file:");
+    for (const QString& person : people) {
+        text += QLatin1Char('\r') + person;
+    }
+    if (more != 0) {
+        text += QStringLiteral("\rand ") + QString::number(more) + QStringLiteral(" more");
+    }
+    return text;
 }
 
 }  // namespace kinshade

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "ui/ErrorReport.h"
 #include "ui/FileOpenDialog.h"
+#include "ui/Messages.h"
 #include "ui/WriteMessages.h"
 #include "ui/help/HelpContext.h"
 
@@ -98,6 +100,13 @@ QPushButton* AddButton(QMessageBox& box, const char* name, const char* caption,
 std::unique_ptr<QMessageBox> MakeSummaryBox(const WriteSummary& summary, QWidget* owner) {
     auto box = MakeBox(QMessageBox::Question, MessageKind::Confirmation, WriteSummaryText(summary),
                        owner, kHelpWriteSummary);
+    if (summary.mayBeLiving != 0) {
+        AddButton(*box, "MoveMayBeLivingBut", "&Move all who may be living",
+                  QMessageBox::ActionRole)
+            ->setToolTip(QStringLiteral(
+                "Moves everyone published here who shows a sign of being alive into the living "
+                "list, then shows this summary again."));
+    }
     QPushButton* write = AddButton(*box, "WriteBut", "Write", QMessageBox::AcceptRole);
     QPushButton* cancel = AddButton(*box, "CancelBut", "Cancel", QMessageBox::RejectRole);
     box->setDefaultButton(write);
@@ -160,17 +169,30 @@ std::optional<QString> QtDialogs::ChooseFileToSave(const FileSaveRequest& reques
     return dialog.selectedFiles().first();
 }
 
-bool QtDialogs::ConfirmWrite(const WriteSummary& summary) {
+WriteChoice QtDialogs::ConfirmWrite(const WriteSummary& summary) {
     std::unique_ptr<QMessageBox> box = MakeSummaryBox(summary, owner_);
     box->exec();
-    return box->clickedButton() == box->findChild<QPushButton*>(QStringLiteral("WriteBut"));
+    QAbstractButton* clicked = box->clickedButton();
+    if (clicked == nullptr) {
+        return WriteChoice::Cancel;
+    }
+    if (clicked == box->findChild<QPushButton*>(QStringLiteral("WriteBut"))) {
+        return WriteChoice::Write;
+    }
+    if (clicked == box->findChild<QPushButton*>(QStringLiteral("MoveMayBeLivingBut"))) {
+        return WriteChoice::MoveMayBeLiving;
+    }
+    return WriteChoice::Cancel;
 }
 
 void QtDialogs::ReportWritten(const WrittenReport& report) {
     std::unique_ptr<QMessageBox> box = MakeWrittenBox(report, owner_);
     box->exec();
-    if (box->clickedButton() == box->findChild<QPushButton*>(QStringLiteral("OpenFolderBut"))) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(report.folder));
+    if (box->clickedButton() == box->findChild<QPushButton*>(QStringLiteral("OpenFolderBut")) &&
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(report.folder))) {
+        // Without a file manager the click would do nothing at all.
+        ShowMessage(NoFileManagerWarning(report.folder), MessageKind::Warning, kButtonOk,
+                    kHelpNoFileManager);
     }
 }
 
@@ -179,7 +201,8 @@ void QtDialogs::ReportError(const QString& message, int helpContext) {
                     QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
     KeepHelpUsable(box);
-    SetHelpContext(&box, helpContext);
+    SetHelpContext(&box,
+                   helpContext != kHelpNone ? helpContext : ReportedErrorHelpContext(message));
     box.exec();
 }
 

@@ -20,7 +20,7 @@ public:
                               int helpContext, MessageButtons defaultButton) override;
     std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) override;
     std::optional<QString> ChooseFileToSave(const FileSaveRequest& request) override;
-    bool ConfirmWrite(const WriteSummary& summary) override;
+    WriteChoice ConfirmWrite(const WriteSummary& summary) override;
     void ReportWritten(const WrittenReport& report) override;
     void ReportError(const QString& message, int helpContext) override;
 

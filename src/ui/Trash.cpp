@@ -4,23 +4,46 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace kinshade {
 
 namespace {
 
-// The home trash ($XDG_DATA_HOME/Trash), made as Qt makes it when it is missing: owner-only, and
-// only inside an existing data folder.
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// Makes the folder and whichever of its parents are missing, each owner-only, as a fresh account's
+// data folder and trash are made. False when the folder is not there afterwards.
+bool MakeOwnerOnlyPath(const QString& folder) {
+    QStringList missing;
+    QString at = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(at)) {
+        missing.prepend(at);
+        const QString parent = QFileInfo(at).path();
+        if (parent == at) {
+            break;
+        }
+        at = parent;
+    }
+    for (const QString& path : missing) {
+        if (!QDir().mkdir(path)) {
+            return false;
+        }
+        QFile::setPermissions(path, kOwnerOnly);
+    }
+    return QFileInfo(folder).isDir();
+}
+
+// The home trash ($XDG_DATA_HOME/Trash, else ~/.local/share/Trash) with its "files" and "info"
+// folders. A fresh account has none yet; the trash's rules let a program make it then.
 bool HomeTrashReady() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty() || !QDir::isAbsolutePath(data)) {
         return false;
     }
-    const QString trash = QDir(data).filePath(QStringLiteral("Trash"));
-    if (!QFileInfo(trash).isDir() && QDir(data).mkdir(QStringLiteral("Trash"))) {
-        QFile::setPermissions(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return QFileInfo(trash).isDir();
+    const QDir trash(QDir(data).filePath(QStringLiteral("Trash")));
+    return MakeOwnerOnlyPath(trash.filePath(QStringLiteral("files"))) &&
+           MakeOwnerOnlyPath(trash.filePath(QStringLiteral("info")));
 }
 
 }  // namespace

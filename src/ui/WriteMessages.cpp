@@ -19,6 +19,20 @@ QString WriteSummaryText(const WriteSummary& summary) {
                              : QStringLiteral(" will be masked: details withheld.\n"));
     text += People(summary.published, "person", "people") +
             QStringLiteral(" will be published in full.\n");
+    if (summary.mayBeLiving != 0) {
+        text += QStringLiteral("Of those, ") + QString::number(summary.mayBeLiving) +
+                (summary.mayBeLiving == 1
+                     ? QStringLiteral(" may be living: a sign of being alive that the rules do "
+                                      "not count. \"Move all who may be living\" withholds "
+                                      "them too.\n")
+                     : QStringLiteral(" may be living: signs of being alive that the rules do "
+                                      "not count. \"Move all who may be living\" withholds "
+                                      "them too.\n"));
+    }
+    if (summary.moved != 0) {
+        text += QStringLiteral("This includes your moves between the lists: ") +
+                People(summary.moved, "person", "people") + QStringLiteral(" moved.\n");
+    }
     if (summary.dropsLivingOnly) {
         text += QStringLiteral(
             "Notes, sources and media that only living people refer to will be left out.\n");

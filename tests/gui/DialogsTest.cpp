@@ -85,6 +85,7 @@ private slots:
     void theSummaryBeforeWriting();
     void theReportAfterWriting_data();
     void theReportAfterWriting();
+    void openFolderWithoutAFileManagerSaysSo();
     void theSaveDialog();
     void aPassRunsOffTheWindowsThreadAndCancels_data();
     void aPassRunsOffTheWindowsThreadAndCancels();
@@ -98,6 +99,8 @@ void DialogsTest::theBackupQuestion_data() {
     QTest::newRow("No") << "No" << kButtonNo;
     QTest::newRow("Cancel") << "Cancel" << kButtonCancel;
     QTest::newRow("closed") << "" << kButtonCancel;
+    // Yes and No each take a file away: Enter presses the default, Cancel.
+    QTest::newRow("Enter") << "Enter" << kButtonCancel;
 }
 
 void DialogsTest::theBackupQuestion() {
@@ -111,8 +114,13 @@ void DialogsTest::theBackupQuestion() {
         QCOMPARE(box.textFormat(), Qt::PlainText);
         QCOMPARE(box.text().split('\n').size(), 3);
         QCOMPARE(FindHelpContext(&box), kHelpOldBackup);
+        QCOMPARE(box.defaultButton(), box.button(QMessageBox::Cancel));
         if (press.isEmpty()) {
             box.close();
+            return;
+        }
+        if (press == "Enter") {
+            QTest::keyClick(&box, Qt::Key_Return);
             return;
         }
         for (QAbstractButton* button : box.buttons()) {
@@ -121,8 +129,9 @@ void DialogsTest::theBackupQuestion() {
             }
         }
     });
-    MessageButton got = dialogs.ShowMessage("one\rtwo\rthree", MessageKind::Information,
-                                            kButtonYes | kButtonNo | kButtonCancel, kHelpOldBackup);
+    MessageButton got =
+        dialogs.ShowMessage("one\rtwo\rthree", MessageKind::Information,
+                            kButtonYes | kButtonNo | kButtonCancel, kHelpOldBackup, kButtonCancel);
     QCOMPARE(got, answer);
 }
 
@@ -172,13 +181,15 @@ void DialogsTest::aMessageBlocksOnlyTheWindowItBelongsTo() {
 
 void DialogsTest::theErrorReportShowsTheMessageAsText() {
     QtDialogs dialogs;
-    // F1 in the report shows the error's own topic, when it has one.
-    for (int context : {int{kHelpNone}, int{kHelpInputLocked}}) {
-        WhenBoxOpens([context](QMessageBox& box) {
+    // F1 in the report shows the error's own topic, when it has one, else the topic on errors.
+    const std::pair<int, int> topics[] = {{kHelpNone, kHelpFileError},
+                                          {kHelpInputLocked, kHelpInputLocked}};
+    for (const auto& [context, shown] : topics) {
+        WhenBoxOpens([shown](QMessageBox& box) {
             QCOMPARE(box.icon(), QMessageBox::Critical);
             QCOMPARE(box.textFormat(), Qt::PlainText);
             QCOMPARE(box.text(), QStringLiteral("cannot open <family>.ged: No such file"));
-            QCOMPARE(FindHelpContext(&box), context);
+            QCOMPARE(FindHelpContext(&box), shown);
             box.button(QMessageBox::Ok)->click();
         });
         dialogs.ReportError("cannot open <family>.ged: No such file", context);
@@ -220,7 +231,7 @@ void DialogsTest::theSummaryBeforeWriting() {
         }
     });
     const WriteSummary summary{"<b>family</b>.ged", removes, 1, 2, removes, "<b>family</b>.gbk"};
-    QCOMPARE(dialogs.ConfirmWrite(summary), writes);
+    QCOMPARE(dialogs.ConfirmWrite(summary) == WriteChoice::Write, writes);
 }
 
 void DialogsTest::theReportAfterWriting_data() {
@@ -250,6 +261,42 @@ void DialogsTest::theReportAfterWriting() {
     dialogs.ReportWritten({"/data/family.ged", "/data/family.gbk", "/data", false, 3, 2});
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(desktop.opened, opens ? QList<QUrl>{QUrl::fromLocalFile("/data")} : QList<QUrl>{});
+}
+
+void DialogsTest::openFolderWithoutAFileManagerSaysSo() {
+    // The offscreen platform, like a desktop without a file manager, opens no folder.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QSKIP("only the offscreen platform is sure to have no file manager");
+    }
+    QWidget window;
+    window.show();
+    QtDialogs dialogs(&window);
+    bool warned = false;
+    WhenBoxOpens([&](QMessageBox& box) {
+        Named(box, "OpenFolderBut")->click();
+        // Then the warning, in a box of its own.
+        auto* poll = new QTimer(&window);
+        QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+            auto* next = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (next == nullptr || next->icon() != QMessageBox::Warning) {
+                return;
+            }
+            poll->deleteLater();
+            poll->stop();
+            warned = true;
+            QCOMPARE(next->windowTitle(), QStringLiteral("Warning"));
+            QCOMPARE(next->text(), QStringLiteral("No file manager could be started to open the "
+                                                  "folder\n/data/<b>trees</b>\n"
+                                                  "Open it yourself: the file to share is there."));
+            QCOMPARE(next->textFormat(), Qt::PlainText);
+            QCOMPARE(FindHelpContext(next), kHelpNoFileManager);
+            next->button(QMessageBox::Ok)->click();
+        });
+        poll->start(5);
+    });
+    dialogs.ReportWritten({"/data/<b>trees</b>/family.ged", "/data/<b>trees</b>/family.gbk",
+                           "/data/<b>trees</b>", false, 3, 0});
+    QVERIFY(warned);
 }
 
 void DialogsTest::theSaveDialog() {

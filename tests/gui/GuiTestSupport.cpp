@@ -50,14 +50,19 @@ std::optional<QString> FakeDialogs::ChooseFileToSave(const FileSaveRequest& requ
     return file;
 }
 
-bool FakeDialogs::ConfirmWrite(const WriteSummary& summary) {
+WriteChoice FakeDialogs::ConfirmWrite(const WriteSummary& summary) {
     summaries.push_back(summary);
+    if (!writeChoices.empty()) {
+        WriteChoice choice = writeChoices.front();
+        writeChoices.pop_front();
+        return choice;
+    }
     if (writeAnswers.empty()) {
-        return true;
+        return WriteChoice::Write;
     }
     bool answer = writeAnswers.front();
     writeAnswers.pop_front();
-    return answer;
+    return answer ? WriteChoice::Write : WriteChoice::Cancel;
 }
 
 void HeldProgress::Advance(uint64_t bytesDone) {

@@ -31,7 +31,7 @@ public:
                               int helpContext, MessageButtons defaultButton) override;
     std::optional<QString> ChooseFileToOpen(const FileOpenRequest& request) override;
     std::optional<QString> ChooseFileToSave(const FileSaveRequest& request) override;
-    bool ConfirmWrite(const WriteSummary& summary) override;
+    WriteChoice ConfirmWrite(const WriteSummary& summary) override;
     void ReportWritten(const WrittenReport& report) override { written.push_back(report); }
     void ReportError(const QString& message, int helpContext) override {
         errors.push_back(message);
@@ -47,6 +47,8 @@ public:
     // The summary before writing: true for "Write". With none left it is "Write", as a user who
     // has read it goes on.
     std::deque<bool> writeAnswers;
+    // Answers to the summary taken before writeAnswers (for "Move all who may be living").
+    std::deque<WriteChoice> writeChoices;
 
     std::vector<Message> messages;
     std::vector<FileOpenRequest> requests;

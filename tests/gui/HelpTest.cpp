@@ -1,6 +1,8 @@
-// Help: F1 finds the topic of the focused control by going up its parents, "&Help" shows the
-// contents, every page is bundled and its links lead somewhere, the help window opens beside the
-// main window, and closing the window closes help.
+// Help: F1 finds the topic of the focused control by going up its parents (the buttons below the
+// pages: the page on show), every message box has a topic (an error report's follows its
+// message), "&Help" shows the contents, every page is bundled, listed and its links lead
+// somewhere, the help window opens beside the main window and comes back when minimised, and
+// closing the window closes help.
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -13,6 +15,7 @@
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
 #include "pages/RowGrid.h"
+#include "ui/ErrorReport.h"
 #include "ui/QtDialogs.h"
 #include "ui/help/HelpContext.h"
 #include "ui/help/HelpPlacement.h"
@@ -29,8 +32,12 @@ private slots:
     void f1InAMessageShowsItsTopic();
     void f1InEachRealMessageBox_data();
     void f1InEachRealMessageBox();
+    void anErrorReportsTopicFollowsItsMessage_data();
+    void anErrorReportsTopicFollowsItsMessage();
+    void f1BringsBackAMinimisedHelpWindow();
     void theHelpButtonShowsTheContents();
     void everyTopicIsARealPage();
+    void theContentsListEveryMessage();
     void theHelpWindowGoesBesideTheMainWindow_data();
     void theHelpWindowGoesBesideTheMainWindow();
     void theHelpWindowOpensBesideTheWizard();
@@ -38,29 +45,44 @@ private slots:
 };
 
 void HelpTest::f1ShowsTheTopicOfTheFocusedControl_data() {
+    QTest::addColumn<int>("pageIndex");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Browse") << "BrowseBut"
+    QTest::newRow("Browse") << 0 << "BrowseBut"
                             << "options.html";
-    QTest::newRow("a year box's editor") << "StartDateBox"
+    QTest::newRow("a year box's editor") << 0 << "StartDateBox"
                                          << "options.html";
-    QTest::newRow("a check box inside two group boxes") << "NameLivingBut"
+    QTest::newRow("a check box inside two group boxes") << 0 << "NameLivingBut"
                                                         << "options.html";
-    QTest::newRow("a review grid") << "LivingListGrid"
+    QTest::newRow("a review grid") << 1 << "LivingListGrid"
                                    << "review.html";
-    QTest::newRow("an arrow button") << "ToLivingBut"
+    QTest::newRow("an arrow button") << 1 << "ToLivingBut"
                                      << "review.html";
-    QTest::newRow("Help") << "HelpBut"
-                          << "wizard.html";
-    QTest::newRow("Next") << "RightBut"
-                          << "wizard.html";
+    // The buttons below the pages: the page on show, not the window's general topic.
+    QTest::newRow("Help on the options page") << 0 << "HelpBut"
+                                              << "options.html";
+    QTest::newRow("Quit") << 0 << "MidBut"
+                          << "options.html";
+    QTest::newRow("Next") << 0 << "RightBut"
+                          << "options.html";
+    QTest::newRow("Help on the review page") << 1 << "HelpBut"
+                                             << "review.html";
+    QTest::newRow("Back") << 1 << "MidBut"
+                          << "review.html";
+    QTest::newRow("Finish") << 1 << "RightBut"
+                            << "review.html";
+    QTest::newRow("Save as") << 1 << "SaveAsBut"
+                             << "review.html";
 }
 
 void HelpTest::f1ShowsTheTopicOfTheFocusedControl() {
+    QFETCH(int, pageIndex);
     QFETCH(QString, control);
     QFETCH(QString, page);
     Wizard wizard;
     TMainForm& form = wizard.Open();
+    form.State.PageIndex = pageIndex;
+    form.ShowPage();
     auto* target = form.findChild<QWidget*>(control);
     QVERIFY(target != nullptr);
     if (auto* box = qobject_cast<QSpinBox*>(target)) {
@@ -88,19 +110,49 @@ void HelpTest::f1InAMessageShowsItsTopic() {
 void HelpTest::f1InEachRealMessageBox_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("context");
     QTest::newRow("the rename warning") << "rename"
-                                        << "rename-warning.html";
+                                        << "rename-warning.html" << QString() << 0;
     QTest::newRow("the summary before writing") << "summary"
-                                                << "write-summary.html";
+                                                << "write-summary.html" << QString() << 0;
     QTest::newRow("the report after writing") << "written"
-                                              << "written.html";
-    QTest::newRow("an error with a topic") << "error"
-                                           << "input-locked.html";
+                                              << "written.html" << QString() << 0;
+    QTest::newRow("the old-backup question")
+        << "question"
+        << "old-backup.html"
+        << "An old version of the input-file exists" << int{kHelpOldBackup};
+    QTest::newRow("no file manager")
+        << "warning"
+        << "no-file-manager.html"
+        << "No file manager could be started to open the folder\r/data" << int{kHelpNoFileManager};
+    QTest::newRow("an error with a topic")
+        << "error"
+        << "input-locked.html"
+        << "family.ged is being pruned by another run" << int{kHelpInputLocked};
+    // Reported without a topic: the message says which.
+    QTest::newRow("not a GEDCOM file")
+        << "error"
+        << "not-gedcom.html"
+        << "/data/photo.ged: not a GEDCOM file: it holds no GEDCOM line" << 0;
+    QTest::newRow("cannot create the file")
+        << "error"
+        << "cannot-create.html"
+        << "/data/family.tmp: cannot create the file: Permission denied" << 0;
+    QTest::newRow("the output file is the input")
+        << "error"
+        << "output-is-input.html"
+        << "/data/family.ged: the output file must not be the input file" << 0;
+    QTest::newRow("any other error") << "error"
+                                     << "file-error.html"
+                                     << "/data/family.ged: cannot read the file: I/O error" << 0;
 }
 
 void HelpTest::f1InEachRealMessageBox() {
     QFETCH(QString, message);
     QFETCH(QString, page);
+    QFETCH(QString, text);
+    QFETCH(int, context);
     Wizard wizard;
     TMainForm& form = wizard.Open();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -121,9 +173,68 @@ void HelpTest::f1InEachRealMessageBox() {
         dialogs.ConfirmWrite({"family.ged", false, 1, 2, false, "family.gbk"});
     } else if (message == "written") {
         dialogs.ReportWritten({"/data/family.ged", "/data/family.gbk", "/data", false, 1, 0});
+    } else if (message == "question") {
+        dialogs.ShowMessage(text, MessageKind::Information, kButtonYes | kButtonNo | kButtonCancel,
+                            context, kButtonCancel);
+    } else if (message == "warning") {
+        dialogs.ShowMessage(text, MessageKind::Warning, kButtonOk, context);
     } else {
-        dialogs.ReportError("family.ged is being pruned by another run", kHelpInputLocked);
+        dialogs.ReportError(text, context);
     }
+}
+
+void HelpTest::anErrorReportsTopicFollowsItsMessage_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("context");
+    QTest::newRow("no GEDCOM line")
+        << "/d/a.ged: not a GEDCOM file: it holds no GEDCOM line" << int{kHelpNotGedcom};
+    QTest::newRow("a folder") << "/d/a.ged: is a folder, not a GEDCOM file" << int{kHelpNotGedcom};
+    QTest::newRow("cannot create")
+        << "/d/a.tmp: cannot create the file: No space left on device" << int{kHelpCannotCreate};
+    QTest::newRow("every temporary name taken")
+        << "/d/a.99.tmp: cannot create the file: every temporary name is taken"
+        << int{kHelpCannotCreate};
+    QTest::newRow("output is input")
+        << "/d/a.ged: the output file must not be the input file" << int{kHelpOutputIsInput};
+    QTest::newRow("without a file") << "not a GEDCOM file" << int{kHelpNotGedcom};
+    QTest::newRow("at a line") << "/d/a.ged:12: line 12 is longer than 1000000"
+                               << int{kHelpFileError};
+    // The words inside a file's name are not the message.
+    QTest::newRow("a folder named like a message")
+        << "/d/not a GEDCOM file/a.ged: cannot open the file: No such file or directory"
+        << int{kHelpFileError};
+    QTest::newRow("another failure") << "/d/a.ged: not valid UTF-16" << int{kHelpFileError};
+}
+
+void HelpTest::anErrorReportsTopicFollowsItsMessage() {
+    QFETCH(QString, shown);
+    QFETCH(int, context);
+    QCOMPARE(ReportedErrorHelpContext(shown), context);
+}
+
+void HelpTest::f1BringsBackAMinimisedHelpWindow() {
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.Frame1_1->BrowseBut, Qt::Key_F1);
+    THelpWindow* help = form.Help().Window();
+    QVERIFY(help != nullptr);
+    help->showMinimized();
+    QVERIFY(help->isMinimized());
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QTest::keyClick(form.Frame1_1->BrowseBut, Qt::Key_F1);
+    QCOMPARE(form.Help().Window(), help);
+    QVERIFY(!help->isMinimized());
+    QVERIFY(help->isVisible());
+    QTRY_VERIFY(help->isActiveWindow());
+    // One that was maximised before comes back maximised.
+    help->showMaximized();
+    help->showMinimized();
+    QTest::keyClick(form.Frame1_1->BrowseBut, Qt::Key_F1);
+    QCOMPARE(help->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized),
+             Qt::WindowMaximized);
 }
 
 void HelpTest::theHelpButtonShowsTheContents() {
@@ -143,7 +254,8 @@ void HelpTest::everyTopicIsARealPage() {
     for (int context :
          {kHelpMainWindow, kHelpOptionsPage, kHelpReviewPage, kHelpLivingEntryNotFound,
           kHelpOldBackup, kHelpNoTrash, kHelpRenameWarning, kHelpFolderFlush, kHelpInputLocked,
-          kHelpInputChanged, kHelpWriteSummary, kHelpWritten, kHelpCloseUnwritten, kHelpNone}) {
+          kHelpInputChanged, kHelpWriteSummary, kHelpWritten, kHelpCloseUnwritten, kHelpNotGedcom,
+          kHelpCannotCreate, kHelpOutputIsInput, kHelpNoFileManager, kHelpFileError, kHelpNone}) {
         // Each number has a page of its own; only none falls back to the contents.
         QCOMPARE(THelpSystem::TopicPage(context) == THelpSystem::ContentsPage(),
                  context == kHelpNone);
@@ -165,6 +277,21 @@ void HelpTest::everyTopicIsARealPage() {
         }
     }
     QCOMPARE(THelpSystem::TopicPage(999), THelpSystem::ContentsPage());
+}
+
+void HelpTest::theContentsListEveryMessage() {
+    // Every topic of a message, question or error can be found from the contents.
+    THelpSystem help;
+    help.ShowContents();
+    const QString contents = help.Window()->Browser()->toHtml();
+    for (int context : {kHelpLivingEntryNotFound, kHelpOldBackup, kHelpNoTrash, kHelpRenameWarning,
+                        kHelpFolderFlush, kHelpInputLocked, kHelpInputChanged, kHelpWriteSummary,
+                        kHelpWritten, kHelpCloseUnwritten, kHelpNotGedcom, kHelpCannotCreate,
+                        kHelpOutputIsInput, kHelpNoFileManager, kHelpFileError}) {
+        const QString page = THelpSystem::TopicPage(context).fileName();
+        QVERIFY2(contents.contains(QStringLiteral("href=\"") + page + QLatin1Char('"')),
+                 qPrintable(page));
+    }
 }
 
 void HelpTest::theHelpWindowGoesBesideTheMainWindow_data() {

@@ -107,6 +107,8 @@ private slots:
     void enterPressesTheDefaultButtonOnlyWhenItIsEnabled();
     void enterPressesAFocusedButtonInstead();
     void backThenNextAnalysesAgain();
+    void movesOfPeopleNoLongerInTheFileAreShown();
+    void theSummarySaysWhoMayBeLivingAndMovesThem();
     void finishAfterARenameWarningReturnsToChoosing();
     void anAnalysisErrorIsReportedAndTheWindowStaysReady_data();
     void anAnalysisErrorIsReportedAndTheWindowStaysReady();
@@ -408,14 +410,89 @@ void MainFormTest::backThenNextAnalysesAgain() {
     QCOMPARE(review.LivingList->Count(), 0);
     QCOMPARE(review.OtherList->Count(), 3);
 
-    // Another rule, then Next: the lists come from the file and the options again.
+    // Another rule, then Next: the lists come from the file and the options again, and the move
+    // is made again: John stays out.
     form.Frame1_1->NoDateLivesChk->setChecked(true);
     form.Frame1_1->StartDateBox->setValue(1800);
     form.Frame1_1->StartDateBoxEditingDone();
     wizard.Right();
     QCOMPARE(form.State.PageIndex, 1);
-    QCOMPARE(review.LivingList->Count(), 2);  // John (1920) and mary (1800); Ann has died
-    QCOMPARE(form.State.LivingPersons.Count(), size_t{2});
+    QCOMPARE(review.LivingList->Count(), 1);  // mary (1800); Ann has died, John was moved out
+    QVERIFY(!form.State.LivingPersons.Contains("I1"));
+    QVERIFY(form.State.LivingPersons.Contains("I7"));
+    QVERIFY(form.HasUnwrittenMoves());
+    QVERIFY(wizard.dialogs.messages.empty());
+
+    // The summary counts the move, and the output publishes John as the user wanted.
+    wizard.Right();
+    QCOMPARE(wizard.dialogs.summaries.size(), size_t{1});
+    QCOMPARE(wizard.dialogs.summaries.front().moved, size_t{1});
+    QVERIFY(ReadFile(path).find("London") != std::string::npos);
+}
+
+void MainFormTest::movesOfPeopleNoLongerInTheFileAreShown() {
+    Wizard wizard;
+    std::string path = wizard.Write("family.ged", SmallFamily());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    wizard.Right();
+    TFrame2& review = *form.Frame2_1;
+    MoveJohnOut(review);
+    // Ann moved into the living list.
+    review.OtherListGrid->setCurrentIndex(review.OtherList->index(1));  // adams, Brown, Smith
+    review.OtherListGridClick();
+    review.ToLivingButClick();
+    wizard.Middle();
+
+    // John's record is taken out of the file meanwhile; Ann's move is made again.
+    std::string withoutJohn = SmallFamily();
+    const size_t john = withoutJohn.find("0 @I1@ INDI");
+    withoutJohn.erase(john, withoutJohn.find("0 @I2@ INDI") - john);
+    wizard.Write("family.ged", withoutJohn);
+    wizard.Right();
+    QCOMPARE(form.State.PageIndex, 1);
+    QVERIFY(form.State.LivingPersons.Contains("I2"));
+    QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
+    const FakeDialogs::Message& shown = wizard.dialogs.messages.front();
+    QCOMPARE(shown.kind, MessageKind::Information);
+    QCOMPARE(shown.helpContext, kHelpReviewPage);
+    QVERIFY2(
+        shown.text.endsWith(QStringLiteral("longer in the file:\rI1 Smith, John (12 MAR 1920-)")),
+        qPrintable(shown.text));
+
+    // Moves of one file are never made on another.
+    wizard.Middle();
+    std::string other = wizard.Write("other.ged", SmallFamily());
+    wizard.Choose(other);
+    wizard.Right();
+    QVERIFY(!form.State.LivingPersons.Contains("I2"));
+    QVERIFY(form.State.LivingPersons.Contains("I1"));
+    QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
+}
+
+void MainFormTest::theSummarySaysWhoMayBeLivingAndMovesThem() {
+    Wizard wizard;
+    // Ann is published by the rules, but her record asks for privacy.
+    std::string family = SmallFamily();
+    family.insert(family.find("1 NAME Ann /Brown/"), "1 RESN privacy\n");
+    const std::string death = "1 DEAT\n2 DATE 1920\n";
+    family.erase(family.find(death), death.size());
+    std::string path = wizard.Write("family.ged", family);
+    wizard.Open();
+    wizard.Choose(path);
+    wizard.Right();
+    wizard.dialogs.writeChoices = {WriteChoice::MoveMayBeLiving, WriteChoice::Write};
+    wizard.Right();
+    QCOMPARE(wizard.dialogs.summaries.size(), size_t{2});
+    const WriteSummary& first = wizard.dialogs.summaries[0];
+    QCOMPARE(first.living, size_t{1});
+    QCOMPARE(first.published, size_t{2});
+    QCOMPARE(first.mayBeLiving, size_t{1});
+    const WriteSummary& second = wizard.dialogs.summaries[1];
+    QCOMPARE(second.living, size_t{2});
+    QCOMPARE(second.mayBeLiving, size_t{0});
+    QCOMPARE(second.moved, size_t{1});
+    QCOMPARE(ReadFile(path).find("1850"), std::string::npos);
 }
 
 void MainFormTest::finishAfterARenameWarningReturnsToChoosing() {
@@ -429,7 +506,12 @@ void MainFormTest::finishAfterARenameWarningReturnsToChoosing() {
     wizard.Right();
     QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
     const FakeDialogs::Message& warning = wizard.dialogs.messages.back();
-    QCOMPARE(warning.text, QStringLiteral("Unable to rename family.ged to family.gbk"));
+    // It says where each text is.
+    QCOMPARE(warning.text, QStringLiteral("Unable to rename family.ged to family.gbk\rThe version "
+                                          "to share is in ") +
+                               Text(wizard.Path("family.tmp")) +
+                               QStringLiteral(".\rYour original, whole, is ") + Text(path) +
+                               QLatin1Char('.'));
     QCOMPARE(warning.kind, MessageKind::Warning);
     QCOMPARE(warning.buttons, MessageButtons{kButtonOk});
     QCOMPARE(warning.helpContext, kHelpRenameWarning);
@@ -770,7 +852,7 @@ void MainFormTest::aFolderThatCannotBeFlushedIsWarnedAbout() {
     QStringList shown;
     std::vector<int> contexts;
     for (const FakeDialogs::Message& message : wizard.dialogs.messages) {
-        shown << message.text;
+        shown << message.text.section(QLatin1Char('\r'), 0, 0);
         contexts.push_back(message.helpContext);
         QCOMPARE(message.kind, MessageKind::Warning);
         QCOMPARE(message.buttons, MessageButtons{kButtonOk});
@@ -876,9 +958,11 @@ void MainFormTest::closingWithUnwrittenMovesAsksFirst() {
         // "No" keeps the window and the moves; "Yes" closes.
         QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
         const FakeDialogs::Message& question = wizard.dialogs.messages.front();
-        QCOMPARE(question.text, QStringLiteral("Close without writing the file?"));
+        QVERIFY(question.text.startsWith(QStringLiteral("Close without writing the file?\r")));
+        QVERIFY(question.text.contains(QStringLiteral("No goes back to the review")));
         QCOMPARE(question.kind, MessageKind::Confirmation);
         QCOMPARE(question.buttons, MessageButtons{kButtonYes | kButtonNo});
+        QCOMPARE(question.defaultButton, MessageButtons{kButtonNo});
         QCOMPARE(question.helpContext, kHelpCloseUnwritten);
         QVERIFY(form.isVisible());
         QCOMPARE(form.State.LivingPersons.Count(), size_t{0});

@@ -1,5 +1,5 @@
-// The options page: choosing a file, the old-backup question, the year boxes and the option
-// controls.
+// The options page: choosing a file, the old-backup question and the trash, the year boxes, the
+// option controls and the page's layout.
 #include <unistd.h>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +19,7 @@
 #include "pages/Frame1.h"
 #include "support/TestSupport.h"
 #include "ui/DisplayText.h"
+#include "ui/FileFacts.h"
 #include "ui/FileOpenDialog.h"
 #include "ui/help/HelpContext.h"
 
@@ -33,6 +34,33 @@ bool Exists(const std::string& path) {
     return QFileInfo::exists(QFile::decodeName(path.c_str()));
 }
 
+// Gives a file the time it was last changed, on the local clock.
+void SetChanged(const std::string& path, const QDateTime& time) {
+    QFile file(QFile::decodeName(path.c_str()));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// The line the old-backup question gives a file: its size and time each unbroken where it wraps.
+QString FactsLine(const char* name, const char* role, const char* size, const char* time) {
+    const auto unbroken = [](QString text) { return text.replace(QLatin1Char(' '), QChar::Nbsp); };
+    return QStringLiteral("%1 (%2): %3, %4")
+        .arg(QLatin1String(name), QLatin1String(role), unbroken(QLatin1String(size)),
+             unbroken(QStringLiteral("changed ") + QLatin1String(time)));
+}
+
+const QString kOldBackupQuestion = QStringLiteral(
+    "An old version of the input-file exists\r"
+    "To replace your choice with the old version click button [Yes]\r"
+    "To remove the old version click button [No]");
+
+// Unix permission bits of a folder.
+QFile::Permissions Bits(const QString& path) {
+    return QFileInfo(path).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+}
+
 }  // namespace
 
 class OptionsPageTest : public QObject {
@@ -43,8 +71,12 @@ private slots:
     void theFilterMatchesAnyLetterCase();
     void oldBackupQuestion_data();
     void oldBackupQuestion();
-    void withoutATrashNoAsksBeforeDeleting_data();
-    void withoutATrashNoAsksBeforeDeleting();
+    void withoutATrashEitherAnswerAsksBeforeDeleting_data();
+    void withoutATrashEitherAnswerAsksBeforeDeleting();
+    void aFreshAccountGetsItsTrash_data();
+    void aFreshAccountGetsItsTrash();
+    void sizesAndTimesReadTheSameInEveryLocale_data();
+    void sizesAndTimesReadTheSameInEveryLocale();
     void noBackupNoQuestion();
     void choosingTheBackupItselfNeverRisksIt();
     void aBackupThatIsTheChosenFileIsNotOffered();
@@ -64,6 +96,7 @@ private slots:
     void aYearOutOfRangeIsExplained();
     void theWrappedCaptionShowsInFull_data();
     void theWrappedCaptionShowsInFull();
+    void aLargeWindowCentresTheOptions();
 };
 
 void OptionsPageTest::theFileDialogIsAskedForGedcomFiles() {
@@ -124,41 +157,56 @@ void OptionsPageTest::oldBackupQuestion_data() {
     QTest::addColumn<MessageButton>("answer");
     QTest::addColumn<QString>("chosenHolds");
     QTest::addColumn<bool>("backupStays");
-    QTest::addColumn<bool>("backupTrashed");
-    QTest::newRow("Yes puts the old version back") << kButtonYes << "old" << false << false;
-    QTest::newRow("No moves the old version to the trash") << kButtonNo << "new" << false << true;
-    QTest::newRow("Cancel leaves both") << kButtonCancel << "new" << true << false;
+    QTest::addColumn<QString>("trashed");
+    QTest::addColumn<QString>("trashHolds");
+    // Whichever file makes way goes to the trash, where the user can restore it from.
+    QTest::newRow("Yes puts the old version back, the choice in the trash")
+        << kButtonYes << "old" << false << "family.ged"
+        << "newer work";
+    QTest::newRow("No moves the old version to the trash")
+        << kButtonNo << "newer work" << false << "family.gbk"
+        << "old";
+    QTest::newRow("Cancel leaves both") << kButtonCancel << "newer work" << true << ""
+                                        << "";
 }
 
 void OptionsPageTest::oldBackupQuestion() {
     QFETCH(MessageButton, answer);
     QFETCH(QString, chosenHolds);
     QFETCH(bool, backupStays);
-    QFETCH(bool, backupTrashed);
+    QFETCH(QString, trashed);
+    QFETCH(QString, trashHolds);
     Wizard wizard;
-    std::string chosen = wizard.Write("family.ged", "new");
+    std::string chosen = wizard.Write("family.ged", "newer work");
     std::string backup = wizard.Write("family.gbk", "old");
+    SetChanged(chosen, QDateTime(QDate(2026, 12, 16), QTime(14, 3, 59)));
+    SetChanged(backup, QDateTime(QDate(2026, 3, 2), QTime(9, 5)));
     TMainForm& form = wizard.Open();
     wizard.dialogs.answers.push_back(answer);
     wizard.Choose(chosen);
 
     QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
     const FakeDialogs::Message& question = wizard.dialogs.messages.front();
-    QCOMPARE(question.text, QStringLiteral("An old version of the input-file exists\r"
-                                           "To replace your choice with the old version click "
-                                           "button [Yes]\r"
-                                           "To remove the old version click button [No]"));
+    // The three lines as they always were, then what each file is, so that the user can tell
+    // which holds the newer work.
+    QCOMPARE(question.text,
+             kOldBackupQuestion + "\r" +
+                 FactsLine("family.ged", "your choice", "10 bytes", "16 Dec 2026 14:03") + "\r" +
+                 FactsLine("family.gbk", "the old version", "3 bytes", "2 Mar 2026 09:05"));
     QCOMPARE(question.kind, MessageKind::Information);
     QCOMPARE(question.buttons, MessageButtons{kButtonYes | kButtonNo | kButtonCancel});
     QCOMPARE(question.helpContext, kHelpOldBackup);
+    // Enter leaves both files.
+    QCOMPARE(question.defaultButton, MessageButtons{kButtonCancel});
 
     QCOMPARE(QString::fromStdString(ReadFile(chosen)), chosenHolds);
     QCOMPARE(Exists(backup), backupStays);
-    // The old version's bytes are in the trash, where the user can restore them from.
-    const std::string trashed = wizard.TrashPath("family.gbk");
-    QCOMPARE(Exists(trashed), backupTrashed);
-    if (backupTrashed) {
-        QCOMPARE(ReadFile(trashed), std::string("old"));
+    for (const char* name : {"family.ged", "family.gbk"}) {
+        const std::string inTrash = wizard.TrashPath(name);
+        QCOMPARE(Exists(inTrash), trashed == QLatin1String(name));
+        if (trashed == QLatin1String(name)) {
+            QCOMPARE(QString::fromStdString(ReadFile(inTrash)), trashHolds);
+        }
     }
     // The chosen file stays chosen.
     QCOMPARE(form.State.InputFileName, chosen);
@@ -166,41 +214,125 @@ void OptionsPageTest::oldBackupQuestion() {
     QCOMPARE(form.Frame1_1->FilenameBox->text(), QStringLiteral("family.ged"));
 }
 
-void OptionsPageTest::withoutATrashNoAsksBeforeDeleting_data() {
-    QTest::addColumn<MessageButton>("answer");
+void OptionsPageTest::withoutATrashEitherAnswerAsksBeforeDeleting_data() {
+    QTest::addColumn<MessageButton>("first");
+    QTest::addColumn<MessageButton>("second");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("chosenHolds");
     QTest::addColumn<bool>("backupStays");
-    QTest::newRow("Yes deletes it") << kButtonYes << false;
-    QTest::newRow("No keeps it") << kButtonNo << true;
-    QTest::newRow("closing the question keeps it") << kButtonCancel << true;
+    QTest::newRow("No, then Yes deletes the old version") << kButtonNo << kButtonYes << "family.gbk"
+                                                          << "new" << false;
+    QTest::newRow("No, then No keeps it") << kButtonNo << kButtonNo << "family.gbk"
+                                          << "new" << true;
+    QTest::newRow("No, then closing the question keeps it")
+        << kButtonNo << kButtonCancel << "family.gbk"
+        << "new" << true;
+    QTest::newRow("Yes, then Yes replaces the choice for good")
+        << kButtonYes << kButtonYes << "family.ged"
+        << "old" << false;
+    QTest::newRow("Yes, then No changes nothing") << kButtonYes << kButtonNo << "family.ged"
+                                                  << "new" << true;
+    QTest::newRow("Yes, then closing the question changes nothing")
+        << kButtonYes << kButtonCancel << "family.ged"
+        << "new" << true;
 }
 
-void OptionsPageTest::withoutATrashNoAsksBeforeDeleting() {
-    QFETCH(MessageButton, answer);
+void OptionsPageTest::withoutATrashEitherAnswerAsksBeforeDeleting() {
+    QFETCH(MessageButton, first);
+    QFETCH(MessageButton, second);
+    QFETCH(QString, named);
+    QFETCH(QString, chosenHolds);
     QFETCH(bool, backupStays);
     Wizard wizard;
     std::string chosen = wizard.Write("family.ged", "new");
     std::string backup = wizard.Write("family.gbk", "old");
     wizard.RemoveTrash();
     TMainForm& form = wizard.Open();
-    wizard.dialogs.answers = {kButtonNo, answer};
+    wizard.dialogs.answers = {first, second};
     wizard.Choose(chosen);
 
     QCOMPARE(wizard.dialogs.messages.size(), size_t{2});
     QCOMPARE(wizard.dialogs.messages[0].helpContext, kHelpOldBackup);
     const FakeDialogs::Message& question = wizard.dialogs.messages[1];
     QCOMPARE(question.text,
-             QStringLiteral("No trash is available for family.gbk. Delete it for good?"));
+             QStringLiteral("No trash is available for ") + named + ". Delete it for good?");
     QCOMPARE(question.kind, MessageKind::Confirmation);
     QCOMPARE(question.buttons, MessageButtons{kButtonYes | kButtonNo});
     QCOMPARE(question.helpContext, kHelpNoTrash);
+    QCOMPARE(question.defaultButton, MessageButtons{kButtonNo});
 
+    QCOMPARE(QString::fromStdString(ReadFile(chosen)), chosenHolds);
     QCOMPARE(Exists(backup), backupStays);
     if (backupStays) {
         QCOMPARE(ReadFile(backup), std::string("old"));
     }
-    QCOMPARE(ReadFile(chosen), std::string("new"));
     QCOMPARE(form.State.InputFileName, chosen);
     QVERIFY(form.RightBut->isEnabled());
+}
+
+void OptionsPageTest::aFreshAccountGetsItsTrash_data() {
+    QTest::addColumn<bool>("dataHomeSet");
+    QTest::newRow("no XDG_DATA_HOME: ~/.local/share/Trash") << false;
+    QTest::newRow("XDG_DATA_HOME names a folder not made yet") << true;
+}
+
+void OptionsPageTest::aFreshAccountGetsItsTrash() {
+    // No trash and no data folder yet, as on an account that never used the desktop: the home
+    // trash is made, owner-only, rather than the old version deleted for good.
+    QFETCH(bool, dataHomeSet);
+    Wizard wizard;
+    std::string chosen = wizard.Write("family.ged", "new");
+    std::string backup = wizard.Write("family.gbk", "old");
+    const QString home = QFile::decodeName(wizard.Path("home").c_str());
+    QString data = home + QStringLiteral("/.local/share");
+    if (dataHomeSet) {
+        data = QFile::decodeName(wizard.Path("fresh/data").c_str());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    } else {
+        qunsetenv("XDG_DATA_HOME");
+    }
+    QVERIFY(!QFileInfo::exists(data));
+    wizard.Open();
+    wizard.dialogs.answers = {kButtonNo};
+    wizard.Choose(chosen);
+
+    QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
+    QVERIFY(!Exists(backup));
+    QCOMPARE(ReadFile(PathBytes(data + QStringLiteral("/Trash/files/family.gbk"))),
+             std::string("old"));
+    QVERIFY(QFileInfo::exists(data + QStringLiteral("/Trash/info/family.gbk.trashinfo")));
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    for (const char* folder : {"", "/Trash", "/Trash/files", "/Trash/info"}) {
+        QCOMPARE(Bits(data + QLatin1String(folder)), ownerOnly);
+    }
+}
+
+void OptionsPageTest::sizesAndTimesReadTheSameInEveryLocale_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << qint64{0} << "0 bytes";
+    QTest::newRow("one") << qint64{1} << "1 byte";
+    QTest::newRow("the most in bytes") << qint64{999} << "999 bytes";
+    QTest::newRow("the first in kB") << qint64{1000} << "1.0 kB";
+    QTest::newRow("rounded down") << qint64{1'234'499} << "1.2 MB";
+    QTest::newRow("rounded up") << qint64{1'260'000} << "1.3 MB";
+    QTest::newRow("never 1000.0 kB") << qint64{999'950} << "1.0 MB";
+    QTest::newRow("just under") << qint64{999'949} << "999.9 kB";
+    QTest::newRow("gigabytes") << qint64{4'700'000'000} << "4.7 GB";
+}
+
+void OptionsPageTest::sizesAndTimesReadTheSameInEveryLocale() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, shown);
+    // A language with other month names and another decimal point changes neither.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+    QCOMPARE(FileSizeText(bytes), shown);
+    QCOMPARE(ChangeTimeText(QDateTime(QDate(2026, 12, 16), QTime(14, 3))),
+             QStringLiteral("16 Dec 2026 14:03"));
+    QCOMPARE(ChangeTimeText(QDateTime(QDate(2026, 3, 2), QTime(9, 5))),
+             QStringLiteral("2 Mar 2026 09:05"));
 }
 
 void OptionsPageTest::noBackupNoQuestion() {
@@ -634,6 +766,49 @@ void OptionsPageTest::theWrappedCaptionShowsInFull() {
     // A click on its last line toggles it, as on its first.
     QTest::mouseClick(drop, Qt::LeftButton, {}, QPoint(drop->width() / 2, drop->height() - 3));
     QVERIFY(form.State.PruneOptions.DropLivingOnly);
+}
+
+void OptionsPageTest::aLargeWindowCentresTheOptions() {
+    Wizard wizard;
+    TMainForm& form = wizard.Open();
+    TFrame1& options = *form.Frame1_1;
+    auto* column = options.findChild<QWidget*>(QStringLiteral("OptionsColumn"));
+    auto* file = options.findChild<QGroupBox*>(QStringLiteral("FileGroup"));
+    QVERIFY(column != nullptr && file != nullptr);
+    // A group per concern, one below the other: the file, who counts as living, what happens to
+    // the living.
+    QCOMPARE(options.FilenameBox->parentWidget(), file);
+    QCOMPARE(options.BrowseBut->parentWidget(), file);
+    for (QWidget* group : {static_cast<QWidget*>(file), static_cast<QWidget*>(options.GroupBox4),
+                           static_cast<QWidget*>(options.GroupBox2)}) {
+        QCOMPARE(group->parentWidget(), column);
+    }
+    QVERIFY(file->geometry().bottom() < options.GroupBox4->geometry().top());
+    QCOMPARE(options.GroupBox4->geometry().top(), options.GroupBox2->geometry().top());
+    QVERIFY(options.GroupBox4->geometry().right() < options.GroupBox2->geometry().left());
+
+    // At the first size the column fills the page.
+    const int margins = options.width() - column->width();
+    QVERIFY2(margins <= 28, qPrintable(QString::number(margins)));
+
+    // Maximised on a large screen: the column keeps a readable width, in the middle, and
+    // nothing of it is cut off.
+    form.resize(1920, 1050);
+    QTRY_COMPARE(form.Frame1_1->width(), 1920 - 38);
+    const QRect at = column->geometry();
+    QCOMPARE(at.width(), column->maximumWidth());
+    QVERIFY(at.width() < options.width() / 2);
+    QVERIFY(at.width() > 585);
+    QVERIFY(std::abs(at.left() - (options.width() - 1 - at.right())) <= 1);
+    // Whole, a little above the middle.
+    const int above = at.top();
+    const int below = options.height() - 1 - at.bottom();
+    QVERIFY(above > 0 && above < below);
+    QVERIFY(at.height() >= column->minimumSizeHint().height());
+    // The file's name grows with it; "Browse" stays level with it.
+    QVERIFY(options.FilenameBox->width() > 300);
+    QCOMPARE(options.BrowseBut->geometry().center().y(),
+             options.FilenameBox->geometry().center().y());
 }
 
 QTEST_MAIN(OptionsPageTest)

@@ -21,6 +21,11 @@ enum HelpContext : int {
     kHelpWriteSummary = 180,
     kHelpWritten = 190,
     kHelpCloseUnwritten = 200,
+    kHelpNotGedcom = 210,
+    kHelpCannotCreate = 220,
+    kHelpOutputIsInput = 230,
+    kHelpNoFileManager = 240,
+    kHelpFileError = 250,
 };
 
 // Gives a widget its help context number (0: none of its own).
@@ -28,7 +33,9 @@ void SetHelpContext(QWidget* widget, int context);
 int OwnHelpContext(const QWidget* widget);
 
 // The help context that F1 on the widget asks for: its own number when not 0, else its parent's,
-// and so on up to the window; 0 when none has one.
+// and so on up to the window; 0 when none has one. A control of a window that shows pages (child
+// widgets with numbers of their own) but lies on none of them, such as a button below the pages,
+// asks for the number of the page on show rather than the window's.
 int FindHelpContext(const QWidget* widget);
 
 }  // namespace kinshade

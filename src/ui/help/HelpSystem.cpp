@@ -32,6 +32,11 @@ constexpr Topic kTopics[] = {
     {kHelpWriteSummary, "write-summary.html"},
     {kHelpWritten, "written.html"},
     {kHelpCloseUnwritten, "close-unwritten.html"},
+    {kHelpNotGedcom, "not-gedcom.html"},
+    {kHelpCannotCreate, "cannot-create.html"},
+    {kHelpOutputIsInput, "output-is-input.html"},
+    {kHelpNoFileManager, "no-file-manager.html"},
+    {kHelpFileError, "file-error.html"},
 };
 
 QUrl HelpPage(const char* name) {
@@ -76,6 +81,8 @@ void THelpSystem::Show(const QUrl& page) {
         }
     }
     window_->ShowPage(page);
+    // A minimised help window comes back as it was before, maximised or not.
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
     window_->activateWindow();

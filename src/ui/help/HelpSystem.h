@@ -20,7 +20,8 @@ public:
     // The page of a help context number; the contents page for a number without a page.
     static QUrl TopicPage(int context);
 
-    // Shows the contents page, or a topic, in the help window and brings it to the front.
+    // Shows the contents page, or a topic, in the help window and brings it to the front, restored
+    // when it was minimised.
     void ShowContents();
     void ShowTopic(int context);
     // Closes the help window, if one is open.

@@ -1,0 +1,48 @@
+#include "ui/FileFacts.h"
+
+#include <sys/stat.h>
+#include <QLocale>
+#include <iterator>
+
+#include "platform/Paths.h"
+#include "ui/DisplayText.h"
+
+namespace kinshade {
+
+QString FileSizeText(qint64 bytes) {
+    if (bytes < 1000) {
+        return QString::number(bytes) +
+               (bytes == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
+    }
+    static const char* const kUnits[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
+    double size = static_cast<double>(bytes) / 1000;
+    size_t unit = 0;
+    // Moved up before it would show as "1000.0".
+    while (size >= 999.95 && unit + 1 < std::size(kUnits)) {
+        size /= 1000;
+        ++unit;
+    }
+    return QString::number(size, 'f', 1) + QLatin1Char(' ') + QString::fromLatin1(kUnits[unit]);
+}
+
+QString ChangeTimeText(const QDateTime& time) {
+    // The C locale's month names are English whatever the user's language: one format everywhere.
+    return QLocale::c().toString(time.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
+}
+
+QString FileFactsLine(const std::string& path, const QString& role) {
+    const QString name =
+        DisplayText(FileNamePart(path)) + QStringLiteral(" (") + role + QStringLiteral("): ");
+    // Asked of the bytes themselves: a name that is not UTF-8 has no QString that leads to it.
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0) {
+        return name + QStringLiteral("not found");
+    }
+    // Where the message wraps, it wraps between the size and the time, never inside either.
+    const auto unbroken = [](QString text) { return text.replace(QLatin1Char(' '), QChar::Nbsp); };
+    const QDateTime changed = QDateTime::fromSecsSinceEpoch(facts.st_mtim.tv_sec);
+    return name + unbroken(FileSizeText(facts.st_size)) + QStringLiteral(", ") +
+           unbroken(QStringLiteral("changed ") + ChangeTimeText(changed));
+}
+
+}  // namespace kinshade
