@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every include between the source folders points down the layers:
 #   platform <- gedcom <- passes <- wizard <- cli, and the Qt side ui <- pages <- app on top of the
-# core; and that no Qt header is included below the Qt side. Run by ctest (its argument, the
+# core; that no Qt header is included below the Qt side; and that no two files of one folder include
+# each other. Run by ctest (its argument, the
 # kinshade-cli path, is not needed).
 set -euo pipefail
 cd "$(dirname "$0")/../../src"
@@ -36,6 +37,18 @@ if [ -n "$qt" ]; then
     echo "Qt header in the Qt-free core: $qt"
     failures=$((failures + 1))
 fi
+
+# Inside a folder the files form layers too: no two of them (a name's .h and .cpp taken together)
+# include each other.
+while read -r pair; do
+    echo "files that include each other: $pair"
+    failures=$((failures + 1))
+done < <(grep -rn '^#include "' --include='*.h' --include='*.cpp' -- * |
+    sed -n 's|^\([^/]*\)/\([^.:]*\)\.[a-z]*:[0-9]*:#include "\1/\([^."]*\)\.h".*|\1/\2 \1/\3|p' |
+    awk '$1 != $2 { edge[$1 " " $2] = 1 }
+         END { for (e in edge) { split(e, u, " ");
+                   if ((u[2] " " u[1]) in edge && u[1] < u[2]) print u[1] " and " u[2] } }' |
+    sort)
 
 if ((failures > 0)); then
     echo "$failures include(s) against the layers"

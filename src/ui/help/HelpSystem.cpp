@@ -73,7 +73,7 @@ void THelpSystem::ShowTopic(int context) {
 void THelpSystem::Show(const QUrl& page) {
     RegisterResources();
     if (window_ == nullptr) {
-        window_ = new THelpWindow;
+        window_ = new THelpWindow(ContentsPage());
         window_->setAttribute(Qt::WA_DeleteOnClose);
         // Only when it opens: afterwards it stays where the user puts it.
         if (anchor_ != nullptr) {

@@ -1,20 +1,21 @@
 #include "ui/help/HelpWindow.h"
 
+#include <utility>
+
 #include <QHBoxLayout>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/help/HelpSystem.h"
-
 namespace kinshade {
 
-THelpWindow::THelpWindow(QWidget* parent)
+THelpWindow::THelpWindow(QUrl contents, QWidget* parent)
     : QWidget(parent, Qt::Window),
       browser_(new QTextBrowser(this)),
       contentsBut_(new QToolButton(this)),
       backBut_(new QToolButton(this)),
-      forwardBut_(new QToolButton(this)) {
+      forwardBut_(new QToolButton(this)),
+      contents_(std::move(contents)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Kinshade Help"));
     resize(680, 600);
@@ -36,8 +37,7 @@ THelpWindow::THelpWindow(QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(browser_);
 
-    connect(contentsBut_, &QToolButton::clicked, this,
-            [this] { ShowPage(THelpSystem::ContentsPage()); });
+    connect(contentsBut_, &QToolButton::clicked, this, [this] { ShowPage(contents_); });
     connect(backBut_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forwardBut_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, backBut_, &QToolButton::setEnabled);

@@ -8,12 +8,12 @@ class QToolButton;
 
 namespace kinshade {
 
-// The program's help viewer: one window that shows the bundled help pages, with contents, back
-// and forward.
+// The program's help viewer: one window that shows the bundled help pages, with contents (the page
+// it is given), back and forward.
 class THelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit THelpWindow(QWidget* parent = nullptr);
+    explicit THelpWindow(QUrl contents, QWidget* parent = nullptr);
 
     void ShowPage(const QUrl& page);
     QUrl CurrentPage() const;
@@ -24,6 +24,7 @@ private:
     QToolButton* contentsBut_;
     QToolButton* backBut_;
     QToolButton* forwardBut_;
+    QUrl contents_;
 };
 
 }  // namespace kinshade
