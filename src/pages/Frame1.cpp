@@ -421,8 +421,8 @@ void TFrame1::CheckOldBackup(const std::string& inputPath, const std::string& ba
     }
     // Yes and No each take one of the two files away: Enter, the default, leaves both.
     const QString question =
-        OldBackupQuestion(FileFactsLine(inputPath, QStringLiteral("your choice")),
-                          FileFactsLine(backupPath, QStringLiteral("the old version")));
+        OldBackupQuestion(FileFactsLine(files, inputPath, QStringLiteral("your choice")),
+                          FileFactsLine(files, backupPath, QStringLiteral("the old version")));
     MessageButton answer =
         dialogs_.ShowMessage(question, MessageKind::Information,
                              kButtonYes | kButtonNo | kButtonCancel, kHelpOldBackup, kButtonCancel);

@@ -315,6 +315,16 @@ public:
         return S_ISLNK(info.st_mode) ? FileKind::SymbolicLink : FileKind::Other;
     }
 
+    std::optional<FileStatus> StatusOf(const std::string& path) override {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) {
+            return std::nullopt;
+        }
+        return FileStatus{S_ISREG(info.st_mode), S_ISDIR(info.st_mode),
+                          static_cast<uint64_t>(info.st_size),
+                          static_cast<int64_t>(info.st_mtim.tv_sec)};
+    }
+
     bool Exists(const std::string& path) override {
         struct stat info {};
         return ::lstat(path.c_str(), &info) == 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,14 @@ public:
 // What a name stands for, without following a symbolic link.
 enum class FileKind { Missing, Regular, SymbolicLink, Other };
 
+// What a name leads to (following links), as a question to the user or a check needs it.
+struct FileStatus {
+    bool regular = false;
+    bool folder = false;
+    uint64_t size = 0;
+    int64_t modifiedSeconds = 0;  // since the epoch
+};
+
 // The file operations of the passes, as a seam: tests put in a file system that fails on demand.
 class FileSystem {
 public:
@@ -61,6 +71,8 @@ public:
     virtual std::unique_ptr<TemporaryFile> CreateTemporary(const std::vector<std::string>& names,
                                                            const std::string& permissionsOf) = 0;
     virtual FileKind KindOf(const std::string& path) = 0;
+    // What the name leads to, following links; nothing when it leads nowhere.
+    virtual std::optional<FileStatus> StatusOf(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
     // True when both names lead to the same existing file (device and inode).
     virtual bool SameFile(const std::string& a, const std::string& b) = 0;

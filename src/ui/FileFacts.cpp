@@ -1,9 +1,9 @@
 #include "ui/FileFacts.h"
 
-#include <sys/stat.h>
 #include <QLocale>
 #include <iterator>
 
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "ui/DisplayText.h"
 
@@ -30,18 +30,18 @@ QString ChangeTimeText(const QDateTime& time) {
     return QLocale::c().toString(time.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm"));
 }
 
-QString FileFactsLine(const std::string& path, const QString& role) {
+QString FileFactsLine(FileSystem& files, const std::string& path, const QString& role) {
     const QString name =
         DisplayText(FileNamePart(path)) + QStringLiteral(" (") + role + QStringLiteral("): ");
     // Asked of the bytes themselves: a name that is not UTF-8 has no QString that leads to it.
-    struct stat facts {};
-    if (::stat(path.c_str(), &facts) != 0) {
+    const std::optional<FileStatus> facts = files.StatusOf(path);
+    if (!facts) {
         return name + QStringLiteral("not found");
     }
     // Where the message wraps, it wraps between the size and the time, never inside either.
     const auto unbroken = [](QString text) { return text.replace(QLatin1Char(' '), QChar::Nbsp); };
-    const QDateTime changed = QDateTime::fromSecsSinceEpoch(facts.st_mtim.tv_sec);
-    return name + unbroken(FileSizeText(facts.st_size)) + QStringLiteral(", ") +
+    const QDateTime changed = QDateTime::fromSecsSinceEpoch(facts->modifiedSeconds);
+    return name + unbroken(FileSizeText(static_cast<qint64>(facts->size))) + QStringLiteral(", ") +
            unbroken(QStringLiteral("changed ") + ChangeTimeText(changed));
 }
 

@@ -7,6 +7,8 @@
 
 namespace kinshade {
 
+class FileSystem;
+
 // What the old-backup question tells of each of its two files, so that the user sees which one
 // holds the newer or larger work before anything is replaced. The texts are the same in every
 // locale: "1.2 MB", "16 Dec 2026 14:03".
@@ -19,6 +21,6 @@ QString ChangeTimeText(const QDateTime& time);
 
 // A line on the file at path (the file system's bytes): "NAME (ROLE): SIZE, changed TIME", or
 // "NAME (ROLE): not found" when it is gone. The size and "changed TIME" hold no-break spaces.
-QString FileFactsLine(const std::string& path, const QString& role);
+QString FileFactsLine(FileSystem& files, const std::string& path, const QString& role);
 
 }  // namespace kinshade

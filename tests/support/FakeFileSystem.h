@@ -27,6 +27,9 @@ public:
     std::unique_ptr<TemporaryFile> CreateTemporary(const std::vector<std::string>& names,
                                                    const std::string& permissionsOf) override;
     FileKind KindOf(const std::string& path) override { return real_.KindOf(path); }
+    std::optional<FileStatus> StatusOf(const std::string& path) override {
+        return real_.StatusOf(path);
+    }
     bool Exists(const std::string& path) override { return real_.Exists(path); }
     bool SameFile(const std::string& a, const std::string& b) override {
         return real_.SameFile(a, b);
