@@ -250,6 +250,10 @@ void TMainForm::GoToReview() {
                                reviewedFile_ = State.InputFileName;
                                State.PageIndex = 1;
                                ShowPage();
+                               if (!HasStoredWindowSize(State.Settings)) {
+                                   // A first start: room for every column of the review.
+                                   GrowWithin(*this, sizeHint());
+                               }
                                ReapplyKeptMoves();
                            });
     if (!reviewing) {
@@ -295,10 +299,7 @@ void TMainForm::FinishFile() {
     for (bool asking = true; asking;) {
         asking = false;
         RunReportingErrors(dialogs_, [&] {
-            WriteSummary summary = SummaryOf(State);
-            summary.mayBeLiving = static_cast<size_t>(Frame2_1->OtherList->CautionedCount());
-            summary.moved = Frame2_1->KeptMoves().size();
-            switch (dialogs_.ConfirmWrite(summary)) {
+            switch (dialogs_.ConfirmWrite(SummaryOf(State, *Frame2_1))) {
                 case WriteChoice::Write:
                     confirmed = true;
                     break;

@@ -32,6 +32,37 @@ void StoreWindowSize(TSettings& settings, QSize size) {
     settings.SettingsFile->WriteInteger(kSection, "Height", size.height());
 }
 
+bool HasStoredWindowSize(const TSettings& settings) {
+    if (!settings.IsOpen()) {
+        return false;
+    }
+    const TIniFile& file = *settings.SettingsFile;
+    return file.ReadInteger(kSection, "Width", 0) > 0 &&
+           file.ReadInteger(kSection, "Height", 0) > 0;
+}
+
+void GrowWithin(QWidget& window, QSize wanted) {
+    QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    QSize size = window.size().expandedTo(wanted);
+    if (screen == nullptr) {
+        window.resize(size);
+        return;
+    }
+    // The frame takes its share of the screen too.
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    size = size.boundedTo(area.size() - frame).expandedTo(window.size());
+    if (size == window.size()) {
+        return;
+    }
+    window.resize(size);
+    window.move(area.center() -
+                QPoint((size.width() + frame.width()) / 2, (size.height() + frame.height()) / 2));
+}
+
 void OpenCentred(QWidget& window, QSize wanted) {
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (screen == nullptr) {

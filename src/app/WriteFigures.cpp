@@ -3,13 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "pages/Frame2.h"
+#include "pages/RowList.h"
 #include "platform/Paths.h"
 #include "ui/DisplayText.h"
 #include "wizard/WizardState.h"
 
 namespace kinshade {
 
-WriteSummary SummaryOf(TWizardState& state) {
+WriteSummary SummaryOf(TWizardState& state, const TFrame2& review) {
     // Counted as the review page lists them: one row for each individual of the file.
     size_t living = 0;
     const TPersonList& persons = state.AllPersons;
@@ -25,6 +27,8 @@ WriteSummary SummaryOf(TWizardState& state) {
     summary.published = persons.Count() - living;
     summary.dropsLivingOnly = state.PruneOptions.DropLivingOnly;
     summary.backup = DisplayText(FileNamePart(state.OutputNames().Backup));
+    summary.mayBeLiving = static_cast<size_t>(review.OtherList->CautionedCount());
+    summary.moved = review.KeptMoves().size();
     return summary;
 }
 

@@ -219,6 +219,9 @@ bool TLineSource::NextLine() {
     } else if (!ReadRawLine(line, number)) {
         return false;
     }
+    // Every byte before begin_ has been taken, so the buffer starts bytesConsumed_ - begin_ bytes
+    // into the input; the line is still in it.
+    lineOffset_ = bytesConsumed_ - begin_ + static_cast<uint64_t>(line.data() - buffer_.data());
     ParseLine(line, number);
     joined_ = false;
     if (NextStartsWithLevel()) {

@@ -55,6 +55,9 @@ public:
     std::string_view Tag() const { return tag_; }
     std::string_view Value() const { return value_; }
     long LineNumber() const { return lineNumber_; }
+    // Where the current line begins in the input: how many bytes come before it (of the UTF-8
+    // text, for a UTF-16 file).
+    uint64_t LineOffset() const { return lineOffset_; }
     // True when text lines were joined to the current line (its fields are owned copies).
     bool Joined() const { return joined_; }
     // True when the current line's bytes, with their CR LF, are exactly what TWriteGed writes
@@ -125,6 +128,7 @@ private:
     std::string ownTag_;
     std::string joinedValue_;
     long lineNumber_ = 0;
+    uint64_t lineOffset_ = 0;
 
     std::vector<ReadWarning> warnings_;
     size_t warningCount_ = 0;

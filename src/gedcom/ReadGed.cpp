@@ -104,6 +104,9 @@ struct TReadGed::Batch {
     std::vector<WideLine> wide;
     std::deque<std::string> texts;  // fields of wide lines that are no views into the buffer
     std::vector<ReadWarning> warnings;
+    // Where each header line (level 0) begins in the input, in order: a record can be read again
+    // from there.
+    std::vector<uint64_t> headerOffsets;
     long firstLine = 0;
     uint64_t bytesAtEnd = 0;
     bool last = false;
@@ -114,6 +117,7 @@ struct TReadGed::Batch {
         wide.clear();
         texts.clear();
         warnings.clear();
+        headerOffsets.clear();
         firstLine = 0;
         bytesAtEnd = 0;
         last = false;
@@ -290,6 +294,9 @@ private:
         lastLine_ = number;
         std::string_view xref = source_.XRef(), tag = source_.Tag(), value = source_.Value();
         size_t added = source_.WarningCount() - warningsBefore;
+        if (source_.Level() == 0) {
+            batch.headerOffsets.push_back(source_.LineOffset());
+        }
         if (!source_.Joined() && added == 0 && step <= UINT16_MAX) {
             const char* base = source_.BufferData();
             auto tagOffset = static_cast<uint64_t>(tag.data() - base);
@@ -380,6 +387,9 @@ bool TReadGed::NextLine() {
     }
     const LineRecord& line = batch_->lines[next_++];
     level_ = line.level;
+    if (level_ == 0) {
+        recordOffset_ = batch_->headerOffsets[headersTaken_++];
+    }
     writerForm_ = line.form == kWriterForm;
     if (line.form != kWide) {
         const char* tag = batch_->buffer.data() + line.tagOffset;
@@ -430,6 +440,7 @@ bool TReadGed::NextBatch() {
     batch_ = producer_->Take();
     next_ = 0;
     warningsTaken_ = 0;
+    headersTaken_ = 0;
     lineNumber_ = batch_->firstLine;
     bytesConsumed_ = batch_->bytesAtEnd;
     return true;

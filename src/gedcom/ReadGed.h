@@ -53,6 +53,9 @@ public:
 
     // Physical line number (from 1) where the current line starts.
     long LineNumber() const { return lineNumber_; }
+    // On a record's header line (level 0): how many bytes of the input come before the line. For a
+    // UTF-16 file it counts bytes of the UTF-8 text read, not of the file.
+    uint64_t RecordOffset() const { return recordOffset_; }
     const std::string& FileName() const { return fileName_; }
     // Whether the input began with a UTF-8 byte-order mark: an output in its place writes one too.
     bool ByteOrderMark() const { return byteOrderMark_; }
@@ -92,12 +95,14 @@ private:
     std::unique_ptr<Batch> batch_;  // the lines being handed out
     size_t next_ = 0;               // index of the next line in batch_
     size_t warningsTaken_ = 0;      // warnings of batch_ passed on so far
+    size_t headersTaken_ = 0;       // header offsets of batch_ passed on so far
 
     int16_t level_ = 0;
     std::string_view xref_;
     std::string_view tag_;
     std::string_view value_;
     long lineNumber_ = 0;
+    uint64_t recordOffset_ = 0;
     bool writerForm_ = false;
     uint64_t bytesConsumed_ = 0;
     std::function<void()> beforeRecycle_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <exception>
 
+#include "pages/ReviewWords.h"
 #include "pages/RowList.h"
 #include "ui/CharacterSets.h"
 #include "ui/DisplayText.h"
@@ -18,10 +19,6 @@ constexpr int kHintLines = 6;
 
 QString Html(const QString& text) {
     return text.toHtmlEscaped();
-}
-
-QString Html(const std::string& bytes) {
-    return DisplayText(bytes).toHtmlEscaped();
 }
 
 }  // namespace
@@ -44,7 +41,7 @@ QSize TDetailsPanel::sizeHint() const {
 
 void TDetailsPanel::ShowRow(const TRow* row, bool living) {
     record_ = row != nullptr ? row->Record : nullptr;
-    rowText_ = row != nullptr ? row->Text : QString();
+    name_ = row != nullptr ? TRowList::NameOf(state_, *row) : QString();
     living_ = living;
     preview_.reset();
     previewError_.clear();
@@ -86,18 +83,33 @@ void TDetailsPanel::Render() {
         return;
     }
     // Why on the left, the record on the right: the panel is wide and low.
-    // The row as the list has it, two spaces and all.
-    QString why = QStringLiteral("<p style='white-space:pre-wrap'><b>") + Html(rowText_) +
-                  QStringLiteral("</b></p>");
+    const auto position = static_cast<uint32_t>(record_->ListIndex);
+    const std::string& characterSet = state_.CharacterSet;
+    QString why = QStringLiteral("<p><b>") + Html(name_) + QStringLiteral("</b> (") +
+                  Html(DisplayText(state_.AllPersons.Key(position), characterSet)) +
+                  QStringLiteral(")</p>");
+    const auto cautions = state_.Cautions.Of(position);
     why +=
         QStringLiteral("<p>") +
         (living_ ? QStringLiteral("In the living list: ") : QStringLiteral("In the other list: ")) +
-        Html(record_->ReasonText()) + QStringLiteral("</p>");
-    const auto cautions = state_.Cautions.Of(static_cast<uint32_t>(record_->ListIndex));
+        Html(ReasonWords(*record_, cautions, true, characterSet)) + QStringLiteral("</p>");
+    QStringList dates;
+    for (const auto& [words, date] :
+         {std::pair{"Born ", &record_->BirthDate}, std::pair{"Died ", &record_->DeathDate},
+          std::pair{"Married or divorced ", &record_->FamilyEventDate}}) {
+        if (!date->empty()) {
+            dates << QString::fromLatin1(words) + DateWords(*date, characterSet);
+        }
+    }
+    if (!dates.isEmpty()) {
+        why += QStringLiteral("<p>") + Html(dates.join(QStringLiteral(" \u00B7 "))) +
+               QStringLiteral("</p>");
+    }
     if (!cautions.empty()) {
         why += QStringLiteral("<p>May be living:</p><ul>");
         for (const auto& [person, caution] : cautions) {
-            why += QStringLiteral("<li>") + Html(CautionText(caution)) + QStringLiteral("</li>");
+            why += QStringLiteral("<li>") + Html(SignWords(caution, true, characterSet)) +
+                   QStringLiteral("</li>");
         }
         why += QStringLiteral("</ul>");
     }

@@ -10,10 +10,11 @@ class TPersData;
 class TWizardState;
 struct TRow;
 
-// The review page's account of one person: the row, the list it is in and the reason with its
-// evidence line, every sign that the person may be alive, and the record as the output will hold
-// it, or "removed". The record is read from the input a moment after the person is chosen, and
-// only for the person shown: on a large file the reading takes a while.
+// The review page's account of one person: the name, the list it is in and the reason with its
+// evidence line, the dates, every sign that the person may be alive, and the record as the
+// output will hold it, or "removed". The record is read from the input a moment after the person
+// is chosen (so that running through the rows reads nothing on the way), from where the analysis
+// found it.
 class TDetailsPanel : public QTextBrowser {
     Q_OBJECT
 public:
@@ -35,7 +36,7 @@ private:
 
     TWizardState& state_;
     const TPersData* record_ = nullptr;
-    QString rowText_;
+    QString name_;
     bool living_ = false;
     // The lines the output will hold (nothing: removed), or why they cannot be shown.
     bool previewDue_ = false;

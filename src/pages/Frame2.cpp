@@ -1,12 +1,15 @@
 #include "pages/Frame2.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -14,6 +17,7 @@
 #include "pages/ReviewRows.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
+#include "pages/TextOrder.h"
 #include "pages/WarningsPanel.h"
 #include "ui/help/HelpContext.h"
 #include "wizard/WizardState.h"
@@ -21,6 +25,23 @@
 namespace kinshade {
 
 namespace {
+
+// Long enough to type a name without the lists changing under every key.
+constexpr int kSearchDelayMs = 200;
+
+// Enter in the search box searches at once, and goes no further: it is no "Finish".
+class SearchEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QLineEdit::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+        }
+    }
+};
 
 template <class Control>
 Control* Make(QWidget* parent, const char* name, const char* caption) {
@@ -51,7 +72,10 @@ QString Heading(const QString& title, const TRowList& list, bool mayBeLiving) {
 }  // namespace
 
 TFrame2::TFrame2(TWizardState& state, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), state_(state), dialogs_(dialogs) {
+    : QWidget(parent),
+      state_(state),
+      dialogs_(dialogs),
+      textOrder_(std::make_unique<TTextOrder>(QLocale())) {
     resize(kWidth, kHeight);
     SetHelpContext(this, kHelpReviewPage);
     BuildControls();
@@ -59,12 +83,22 @@ TFrame2::TFrame2(TWizardState& state, Dialogs& dialogs, QWidget* parent)
     ToLivingBut->setEnabled(false);
     ToOtherBut->setEnabled(false);
     ShowCounts();
+    // The rows are made while the analysis's progress still shows. No pass runs while the page
+    // goes, but a state that outlives it must not reach it.
+    state_.KeepRecordExtras = true;
+    state_.AfterAnalysis = [page = QPointer<TFrame2>(this)] {
+        if (page != nullptr) {
+            page->PrepareLists();
+        }
+    };
 }
+
+TFrame2::~TFrame2() = default;
 
 void TFrame2::BuildControls() {
     LivingList = new TRowList(state_, false, this);
     OtherList = new TRowList(state_, true, this);
-    SearchBox = new QLineEdit(this);
+    SearchBox = new SearchEdit(this);
     SearchBox->setObjectName(QStringLiteral("SearchBox"));
     SearchBox->setPlaceholderText(QStringLiteral("Search by name or identifier"));
     SearchBox->setClearButtonEnabled(true);
@@ -92,7 +126,15 @@ void TFrame2::BuildControls() {
     setTabOrder(Details, Warnings->Toggle);
     setTabOrder(Warnings->Toggle, Warnings->List);
 
-    connect(SearchBox, &QLineEdit::textChanged, this, &TFrame2::ApplySearch);
+    // The search follows the typing after a pause, or at once on Enter.
+    searchDelay_ = new QTimer(this);
+    searchDelay_->setSingleShot(true);
+    searchDelay_->setInterval(kSearchDelayMs);
+    connect(searchDelay_, &QTimer::timeout, this, &TFrame2::ApplySearch);
+    connect(SearchBox, &QLineEdit::textChanged, searchDelay_, qOverload<>(&QTimer::start));
+    connect(SearchBox, &QLineEdit::returnPressed, this, &TFrame2::ApplySearch);
+    connect(LivingList, &TRowList::Rearranged, this, [this] { Rearranged(LivingListGrid); });
+    connect(OtherList, &TRowList::Rearranged, this, [this] { Rearranged(OtherListGrid); });
     connect(LivingListGrid, &TRowGrid::RowPicked, this, &TFrame2::LivingListGridClick);
     connect(OtherListGrid, &TRowGrid::RowPicked, this, &TFrame2::OtherListGridClick);
     for (TRowGrid* grid : {LivingListGrid, OtherListGrid}) {
@@ -153,15 +195,25 @@ void TFrame2::LayOut() {
     page->addWidget(Warnings);
 }
 
+void TFrame2::PrepareLists() {
+    prepared_ =
+        std::make_unique<TReviewRows>(BuildReviewRows(state_, *textOrder_, state_.Progress));
+}
+
 void TFrame2::FillLists() {
-    TReviewRows rows = BuildReviewRows(state_);
+    if (!prepared_ || prepared_->Table->Rows.size() != state_.AllPersons.Slots()) {
+        prepared_ = std::make_unique<TReviewRows>(BuildReviewRows(state_, *textOrder_, nullptr));
+    }
+    const std::unique_ptr<TReviewRows> rows = std::move(prepared_);
     moves_.clear();
+    searchDelay_->stop();
     {
         const QSignalBlocker quiet(SearchBox);
         SearchBox->clear();
     }
-    LivingList->Assign(std::move(rows.Living));
-    OtherList->Assign(std::move(rows.Other));
+    table_ = rows->Table;
+    LivingList->Assign(table_, std::move(rows->Living), rows->LivingCautioned);
+    OtherList->Assign(table_, std::move(rows->Other), rows->OtherCautioned);
     for (TRowGrid* grid : {LivingListGrid, OtherListGrid}) {
         grid->ClearSelection();
         grid->SetActive(false);
@@ -172,7 +224,7 @@ void TFrame2::FillLists() {
     ToOtherBut->setEnabled(false);
     detailsGrid_ = nullptr;
     Details->Clear();
-    Warnings->Show(state_.ReadWarnings(), state_.ReadWarningCount(), rows.Shared);
+    Warnings->Show(state_.ReadWarnings(), state_.ReadWarningCount(), rows->Shared);
     ShowCounts();
 }
 
@@ -185,10 +237,13 @@ void TFrame2::ShowCounts() {
 
 void TFrame2::ReleaseRows() {
     moves_.clear();
+    prepared_.reset();
+    searchDelay_->stop();
     detailsGrid_ = nullptr;
     Details->Clear();
     LivingList->Clear();
     OtherList->Clear();
+    table_.reset();
     for (TRowGrid* grid : {LivingListGrid, OtherListGrid}) {
         grid->ClearSelection();
         grid->SetActive(false);
@@ -216,10 +271,51 @@ void TFrame2::OtherListGridClick() {
 }
 
 void TFrame2::ApplySearch() {
-    const QString text = SearchBox->text().trimmed();
+    searchDelay_->stop();
+    const QString text = SearchBox->text().simplified();
     LivingList->SetFilter(text);
     OtherList->SetFilter(text);
     ShowCounts();
+}
+
+void TFrame2::FinishSearch() {
+    if (searchDelay_->isActive()) {
+        ApplySearch();
+    }
+    LivingList->Settle();
+    OtherList->Settle();
+}
+
+bool TFrame2::Rearranging() const {
+    return searchDelay_->isActive() || !LivingList->Settled() || !OtherList->Settled();
+}
+
+void TFrame2::Rearranged(TRowGrid* grid) {
+    ShowCounts();
+    const TRowList& list = grid == LivingListGrid ? *LivingList : *OtherList;
+    const QModelIndex current = grid->currentIndex();
+    const bool shown = current.isValid() && current.row() < list.ShownCount();
+    // A person the search hides is not explained below the lists.
+    if (grid == detailsGrid_ && (!shown || list.Shown(current.row()).Record != Details->Record())) {
+        FollowInDetails(grid);
+    }
+    if (shown) {
+        // Wherever the search or the order put the person picked, they stay in view.
+        grid->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    }
+    if (grid->SelectedRow() < 0) {
+        (grid == LivingListGrid ? ToOtherBut : ToLivingBut)->setEnabled(false);
+    }
+}
+
+QSize TFrame2::sizeHint() const {
+    // The two lists with every column at its width, the arrows between them.
+    const int arrows =
+        ToOtherBut->width() + 2 * style()->layoutSpacing(QSizePolicy::PushButton,
+                                                         QSizePolicy::DefaultType, Qt::Horizontal);
+    const int width = LivingListGrid->FullWidth() + OtherListGrid->FullWidth() + arrows +
+                      fontMetrics().averageCharWidth() * 2;
+    return {width, std::max(QWidget::sizeHint().height(), kHeight * 3 / 2)};
 }
 
 void TFrame2::FollowInDetails(TRowGrid* grid) {

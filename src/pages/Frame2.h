@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -9,11 +10,15 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace kinshade {
 
 class Dialogs;
 class TDetailsPanel;
+class TTextOrder;
+struct RowTable;
+struct TReviewRows;
 class TRowGrid;
 class TRowList;
 class TPersData;
@@ -33,13 +38,19 @@ class TFrame2 : public QWidget {
 public:
     // Builds the page, empty, as a child of parent.
     TFrame2(TWizardState& state, Dialogs& dialogs, QWidget* parent);
+    ~TFrame2() override;
 
     static constexpr int kWidth = 585;
     static constexpr int kHeight = 424;
 
     // Rebuilds both lists from AllPersons and LivingPersons, in the default order, with the search
-    // emptied, the moves forgotten and the warnings of the analysis shown.
+    // emptied, the moves forgotten and the warnings of the analysis shown. The rows prepared by
+    // PrepareLists are put in at once; without them they are prepared first.
     void FillLists();
+    // Prepares the rows of both lists and their sort keys, touching no control: it runs at the
+    // end of the analysis, on the pass's thread (see TWizardState::AfterAnalysis), so that
+    // FillLists only puts them in.
+    void PrepareLists();
     // Writes the two headings with the row counts: "Living Individuals (120)", while searching
     // "Living Individuals (3 of 120)", and for the other list how many may be living,
     // "Other Individuals (132, 9 may be living)".
@@ -60,6 +71,15 @@ public:
     void MoveCautionedButClick();
     // Takes back the last move.
     void UndoButClick();
+
+    // The search typed is applied a moment after the last key; this applies it now and waits
+    // until both lists show its rows (tests, timings).
+    void FinishSearch();
+    // True while a search or an order asked for is still being worked out.
+    bool Rearranging() const;
+
+    // Room for every column of both lists.
+    QSize sizeHint() const override;
 
     // The moves since FillLists that still hold: each person moved, where they are now, once,
     // in the order they were first moved (those moved back where they started left out).
@@ -88,20 +108,27 @@ private:
     void BuildControls();
     void LayOut();
     void ApplySearch();
+    // A search or an order now shows in the grid's list: the details follow only a person still
+    // shown, and the current row stays in view.
+    void Rearranged(TRowGrid* grid);
     // Shows the current row of the grid in the details panel, which follows that grid from now.
     void FollowInDetails(TRowGrid* grid);
     // Moves the rows of the records out of one list; anchorRow is where the keyboard goes on in
     // the list they left.
     void MoveRecords(bool toLiving, const std::unordered_set<const TPersData*>& records,
                      int anchorRow);
-    // After a move or its undoing: both grids passive, the arrows off, the rows selected where
-    // they are now and shown in the details.
-    void Settle(TRowGrid* landed, const std::unordered_set<const TPersData*>& records);
+    // After a move or its undoing: the rows selected where they are now, in the grid picked, so
+    // that they can be moved on, and shown in the details.
+    void Settle(TRowGrid* landed, const std::vector<bool>& marked);
 
     TWizardState& state_;
     Dialogs& dialogs_;
     std::vector<TMove> moves_;  // since FillLists, for Undo
     TRowGrid* detailsGrid_ = nullptr;
+    std::unique_ptr<TTextOrder> textOrder_;
+    std::shared_ptr<RowTable> table_;        // the rows both lists show
+    std::unique_ptr<TReviewRows> prepared_;  // by PrepareLists, for FillLists
+    QTimer* searchDelay_;
 };
 
 }  // namespace kinshade

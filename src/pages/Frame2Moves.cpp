@@ -25,6 +25,17 @@ std::unordered_set<const TPersData*> SelectedRecords(const TRowGrid& grid, const
     return records;
 }
 
+// The records' positions in AllPersons, marked.
+std::vector<bool> Marked(const std::unordered_set<const TPersData*>& records, size_t positions) {
+    std::vector<bool> marked(positions);
+    for (const TPersData* record : records) {
+        if (static_cast<size_t>(record->ListIndex) < positions) {
+            marked[static_cast<size_t>(record->ListIndex)] = true;
+        }
+    }
+    return marked;
+}
+
 }  // namespace
 
 void TFrame2::ToOtherButClick() {
@@ -38,10 +49,13 @@ void TFrame2::ToLivingButClick() {
 }
 
 void TFrame2::MoveCautionedButClick() {
+    // Everyone with a sign of life is marked; only those in the other list move.
     std::unordered_set<const TPersData*> records;
-    for (int i = 0; i < OtherList->Count(); ++i) {
-        if (OtherList->At(i).Cautioned) {
-            records.insert(OtherList->At(i).Record);
+    if (OtherList->CautionedCount() > 0) {
+        for (const auto& [position, caution] : state_.Cautions.All()) {
+            if (position < table_->Rows.size() && table_->Rows[position].Cautioned) {
+                records.insert(table_->Rows[position].Record);
+            }
         }
     }
     const QModelIndex current = OtherListGrid->currentIndex();
@@ -50,7 +64,7 @@ void TFrame2::MoveCautionedButClick() {
 
 void TFrame2::MoveRecords(bool toLiving, const std::unordered_set<const TPersData*>& records,
                           int anchorRow) {
-    if (records.empty()) {
+    if (records.empty() || !table_) {
         return;
     }
     TRowList* from = toLiving ? OtherList : LivingList;
@@ -60,18 +74,23 @@ void TFrame2::MoveRecords(bool toLiving, const std::unordered_set<const TPersDat
     // than the move.
     LivingListGrid->ClearSelection();
     OtherListGrid->ClearSelection();
-    std::vector<TRow> rows = from->TakeRecords(records);
+    std::vector<uint32_t> positions = from->Take(Marked(records, table_->Rows.size()));
+    if (positions.empty()) {
+        return;
+    }
     TMove move{toLiving, {}};
-    move.People.reserve(rows.size());
+    move.People.reserve(positions.size());
     std::vector<std::string_view> notFound;
+    std::vector<bool> moved(table_->Rows.size());
     // Records that share an identifier share its living entry: moved together, they free it once.
     std::unordered_set<std::string_view> freed;
-    for (const TRow& row : rows) {
-        TPersData* record = row.Record;
-        const auto position = static_cast<size_t>(record->ListIndex);
+    for (uint32_t position : positions) {
+        TPersData* record = table_->Rows[position].Record;
         const std::string& identifier = state_.AllPersons.Key(position);
         TMovedPerson person{record, record->Reason, false};
         record->Reason = ReasonCode::Moved;
+        table_->Moved[position] = 1;
+        moved[position] = true;
         if (toLiving) {
             state_.LivingPersons.Append(identifier, state_.AllPersons.Object(position));
             person.EntryChanged = true;
@@ -83,12 +102,12 @@ void TFrame2::MoveRecords(bool toLiving, const std::unordered_set<const TPersDat
         }
         move.People.push_back(person);
     }
-    to->AddRows(std::move(rows));
+    to->Add(std::move(positions));
     moves_.push_back(std::move(move));
     // The keyboard goes on in the list the rows left, from where they were.
     fromGrid->PlaceCurrent(anchorRow);
     fromGrid->setFocus();
-    Settle(toLiving ? LivingListGrid : OtherListGrid, records);
+    Settle(toLiving ? LivingListGrid : OtherListGrid, moved);
     for (std::string_view identifier : notFound) {
         dialogs_.ShowMessage(LivingEntryNotFound(DisplayText(identifier)), MessageKind::Error,
                              kButtonOk, kHelpLivingEntryNotFound);
@@ -104,19 +123,20 @@ void TFrame2::UndoButClick() {
     TRowList* now = move.ToLiving ? LivingList : OtherList;
     TRowList* back = move.ToLiving ? OtherList : LivingList;
     TRowGrid* backGrid = move.ToLiving ? OtherListGrid : LivingListGrid;
-    std::unordered_set<const TPersData*> records;
+    std::vector<bool> marked(table_->Rows.size());
     for (const TMovedPerson& person : move.People) {
-        records.insert(person.Record);
+        marked[static_cast<size_t>(person.Record->ListIndex)] = true;
     }
     LivingListGrid->ClearSelection();
     OtherListGrid->ClearSelection();
-    std::vector<TRow> rows = now->TakeRecords(records);
+    std::vector<uint32_t> positions = now->Take(marked);
     for (auto person = move.People.rbegin(); person != move.People.rend(); ++person) {
         person->Record->Reason = person->Reason;
+        const auto position = static_cast<size_t>(person->Record->ListIndex);
+        table_->Moved[position] = person->Reason == ReasonCode::Moved ? 1 : 0;
         if (!person->EntryChanged) {
             continue;
         }
-        const auto position = static_cast<size_t>(person->Record->ListIndex);
         const std::string& identifier = state_.AllPersons.Key(position);
         if (move.ToLiving) {
             state_.LivingPersons.RemoveFirst(identifier);
@@ -124,21 +144,24 @@ void TFrame2::UndoButClick() {
             state_.LivingPersons.Append(identifier, state_.AllPersons.Object(position));
         }
     }
-    back->AddRows(std::move(rows));
+    back->Add(std::move(positions));
     const bool fromButton = UndoBut->hasFocus();
-    Settle(backGrid, records);
+    Settle(backGrid, marked);
     if (fromButton && !UndoBut->isEnabled()) {
         backGrid->setFocus();
     }
 }
 
-void TFrame2::Settle(TRowGrid* landed, const std::unordered_set<const TPersData*>& records) {
-    LivingListGrid->SetActive(false);
-    OtherListGrid->SetActive(false);
-    ToOtherBut->setEnabled(false);
-    ToLivingBut->setEnabled(false);
-    const TRowList& list = landed == LivingListGrid ? *LivingList : *OtherList;
-    landed->SelectRows(list.ShownRowsOf(records));
+void TFrame2::Settle(TRowGrid* landed, const std::vector<bool>& marked) {
+    const bool living = landed == LivingListGrid;
+    const TRowList& list = living ? *LivingList : *OtherList;
+    (living ? OtherListGrid : LivingListGrid)->SetActive(false);
+    landed->SelectRows(list.ShownRowsOf(marked));
+    // The rows moved stay picked: the arrow back takes them on.
+    landed->SetActive(true);
+    const bool picked = landed->SelectedRow() >= 0;
+    ToOtherBut->setEnabled(living && picked);
+    ToLivingBut->setEnabled(!living && picked);
     ShowCounts();
     FollowInDetails(landed);
 }

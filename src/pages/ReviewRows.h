@@ -1,24 +1,44 @@
 #pragma once
 
+#include <QString>
+#include <memory>
+#include <string_view>
 #include <vector>
 
-#include "pages/RowList.h"
+#include "pages/RowTable.h"
 #include "pages/WarningsPanel.h"
 
 namespace kinshade {
 
+class ProgressObserver;
+class TTextOrder;
 class TWizardState;
 
-// The rows of the two review lists as AllPersons and LivingPersons now stand, in file order, and
-// the identifiers that several records share.
+// The rows of the two review lists as AllPersons and LivingPersons now stand: the table of every
+// individual's row and keys, each list's positions in the default order (by the label's name,
+// case ignored, in the order's collation; rows of one name by their label's date, then by text),
+// and the identifiers that several records share.
 struct TReviewRows {
-    std::vector<TRow> Living;
-    std::vector<TRow> Other;
+    std::shared_ptr<RowTable> Table;
+    std::vector<uint32_t> Living;
+    std::vector<uint32_t> Other;
+    int LivingCautioned = 0;  // rows with signs of life in each list
+    int OtherCautioned = 0;
     std::vector<TSharedIdentifier> Shared;
 };
 
+// The text of a row: "label [identifier]" ("Smith, John  (1920-) [I1]"), in the file's
+// character set.
+QString RowText(const TWizardState& state, const TRow& row);
+// The name a label begins with, as bytes ("Smith, John " of "Smith, John  (1920-)").
+std::string_view LabelName(const TPersData& person);
+
 // Builds the rows, telling each record its position in AllPersons (ListIndex). A record goes to
-// the living list when its identifier is in LivingPersons, as the output decides.
-TReviewRows BuildReviewRows(const TWizardState& state);
+// the living list when its identifier is in LivingPersons, as the output decides. Of rows of one
+// list whose texts are equal without regard to case, one is kept: the first one's text, for the
+// last record. Touches no control, so that it may run on the pass's thread; reports to progress
+// and stops (Error of the kind Cancelled) when asked.
+TReviewRows BuildReviewRows(const TWizardState& state, const TTextOrder& order,
+                            ProgressObserver* progress);
 
 }  // namespace kinshade

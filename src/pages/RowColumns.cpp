@@ -1,85 +1,22 @@
 #include "pages/RowColumns.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
-#include <tuple>
 
 #include "gedcom/DateSortKey.h"
-#include "pages/RowList.h"
+#include "pages/RowSearch.h"
 #include "platform/Error.h"
-#include "ui/DisplayText.h"
+#include "platform/Parallel.h"
 
 namespace kinshade {
 
 namespace {
-
-// Sorts behind every date: reasons that name none come after those that do.
-constexpr std::string_view kNoDateKey = "~";
-
-std::string DateKey(const std::string& date) {
-    if (date.empty()) {
-        return std::string(kNoDateKey);
-    }
-    try {
-        return DateSortKey(date);
-    } catch (const Error&) {
-        return std::string(kUnreadableDateKey);
-    }
-}
-
-// A date key's bytes as two numbers in the same order (keys are a dozen bytes at most): sorting
-// them moves and compares far less than sorting the texts.
-std::pair<uint64_t, uint64_t> Packed(const std::string& key) {
-    std::pair<uint64_t, uint64_t> packed{0, 0};
-    for (size_t i = 0; i < 16; ++i) {
-        const uint64_t byte = i < key.size() ? static_cast<unsigned char>(key[i]) : 0;
-        (i < 8 ? packed.first : packed.second) |= byte << (56 - 8 * (i % 8));
-    }
-    return packed;
-}
-
-const std::string& ShownDate(const TPersData& person) {
-    return person.BirthDate.empty() ? person.FamilyEventDate : person.BirthDate;
-}
-
-// The date a reason names, for ordering reasons of one kind.
-std::string ReasonDate(const TPersData& person) {
-    switch (person.Reason) {
-        case ReasonCode::Death:
-            return DateKey(person.DeathDate);
-        case ReasonCode::Birth:
-            return DateKey(person.BirthDate);
-        case ReasonCode::Family:
-            return DateKey(person.FamilyEventDate);
-        default:
-            return std::string(kNoDateKey);
-    }
-}
 
 size_t DigitsEnd(std::string_view text, size_t from) {
     while (from < text.size() && text[from] >= '0' && text[from] <= '9') {
         ++from;
     }
     return from;
-}
-
-// Sorts the positions by their keys, which travel with them: a comparison then reads no memory
-// elsewhere, which on a million rows is most of the time spent.
-template <class Key, class Less>
-void SortByKeys(std::vector<uint32_t>& positions, std::vector<Key> keys, Less less,
-                Qt::SortOrder order) {
-    std::vector<std::pair<Key, uint32_t>> keyed;
-    keyed.reserve(positions.size());
-    for (size_t i = 0; i < positions.size(); ++i) {
-        keyed.emplace_back(std::move(keys[i]), positions[i]);
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
-        return order == Qt::AscendingOrder ? less(a.first, b.first) : less(b.first, a.first);
-    });
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        positions[i] = keyed[i].second;
-    }
 }
 
 char Lower(char c) {
@@ -90,46 +27,22 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// An identifier as most files make them, letters and then a number ("I123"), held as two numbers
-// that order such identifiers as CompareIdentifiers does; any other is compared in full.
-struct IdentifierKey {
-    uint64_t letters = 0;  // up to eight, lower case, padded with '0'
-    uint64_t number = 0;
-    bool simple = false;
-    std::string_view text;
-};
-
-IdentifierKey KeyOf(std::string_view identifier) {
-    IdentifierKey key;
-    key.text = identifier;
-    size_t digits = 0;
-    while (digits < identifier.size() && !IsDigit(identifier[digits])) {
-        ++digits;
+// A key's characters as four bits each, in their byte order; 0 stands for the end.
+uint64_t Nibble(char c) {
+    switch (c) {
+        case ' ':
+            return 1;
+        case '<':
+            return 12;
+        case '=':
+            return 13;
+        case '>':
+            return 14;
+        case '?':
+            return 15;
+        default:
+            return IsDigit(c) ? static_cast<uint64_t>(c - '0') + 2 : 15;
     }
-    const size_t count = identifier.size() - digits;
-    if (digits > 8 || count == 0 || count > 18 ||
-        !std::all_of(identifier.begin() + static_cast<ptrdiff_t>(digits), identifier.end(),
-                     IsDigit)) {
-        return key;
-    }
-    // Where one identifier's letters end the other's go on, CompareIdentifiers sets a digit
-    // against a letter: '0' stands for any digit there.
-    for (size_t i = 0; i < 8; ++i) {
-        key.letters =
-            key.letters << 8 | static_cast<unsigned char>(i < digits ? Lower(identifier[i]) : '0');
-    }
-    for (size_t i = digits; i < identifier.size(); ++i) {
-        key.number = key.number * 10 + static_cast<uint64_t>(identifier[i] - '0');
-    }
-    key.simple = true;
-    return key;
-}
-
-bool IdentifierLess(const IdentifierKey& a, const IdentifierKey& b) {
-    if (a.simple && b.simple) {
-        return a.letters != b.letters ? a.letters < b.letters : a.number < b.number;
-    }
-    return CompareIdentifiers(a.text, b.text) < 0;
 }
 
 }  // namespace
@@ -139,35 +52,13 @@ QString ColumnHeading(int column) {
         case kNameColumn:
             return QStringLiteral("Name");
         case kDateColumn:
-            return QStringLiteral("Born or m/d");
+            return QStringLiteral("Born");
         case kDeathColumn:
             return QStringLiteral("Died");
         case kIdentifierColumn:
             return QStringLiteral("Identifier");
         case kReasonColumn:
             return QStringLiteral("Reason");
-        default:
-            return {};
-    }
-}
-
-QString ColumnText(const TRow& row, int column, const TPersonList& persons) {
-    const TPersData& person = *row.Record;
-    switch (column) {
-        case kNameColumn:
-            // The whole row as the single-column lists had it: rows alike in label stay apart.
-            return row.Text;
-        case kDateColumn:
-            if (person.BirthDate.empty() && !person.FamilyEventDate.empty()) {
-                return QStringLiteral("m/d ") + DisplayText(person.FamilyEventDate);
-            }
-            return DisplayText(person.BirthDate);
-        case kDeathColumn:
-            return DisplayText(person.DeathDate);
-        case kIdentifierColumn:
-            return DisplayText(persons.Key(static_cast<size_t>(person.ListIndex)));
-        case kReasonColumn:
-            return DisplayText(person.ReasonText());
         default:
             return {};
     }
@@ -210,53 +101,174 @@ int CompareIdentifiers(std::string_view a, std::string_view b) {
     return restA == restB ? 0 : (restA < restB ? -1 : 1);
 }
 
-void SortByColumn(std::vector<uint32_t>& positions, const std::vector<TRow>& rows, int column,
-                  Qt::SortOrder order, const TPersonList& persons) {
-    auto person = [&](uint32_t position) -> const TPersData& { return *rows[position].Record; };
-    switch (column) {
+uint64_t PackedDateKey(std::string_view date) {
+    if (date.empty()) {
+        return kNoDate;
+    }
+    std::string key;
+    try {
+        key = DateSortKey(date);
+    } catch (const Error&) {
+        key = kUnreadableDateKey;
+    }
+    // Sixteen characters hold every key but those of days beyond a billion.
+    uint64_t packed = 0;
+    for (size_t i = 0; i < 16; ++i) {
+        packed = packed << 4 | (i < key.size() ? Nibble(key[i]) : 0);
+    }
+    return packed;
+}
+
+bool SetIdentifierKeys(std::string_view identifier, RowKeys& keys) {
+    size_t digits = 0;
+    while (digits < identifier.size() && !IsDigit(identifier[digits])) {
+        ++digits;
+    }
+    const size_t count = identifier.size() - digits;
+    if (digits > 8 || count == 0 || count > 18 ||
+        !std::all_of(identifier.begin() + static_cast<ptrdiff_t>(digits), identifier.end(),
+                     IsDigit)) {
+        keys.IdLetters = 0;
+        keys.IdNumber = kLongIdentifier;
+        return false;
+    }
+    // Where one identifier's letters end the other's go on, CompareIdentifiers sets a digit
+    // against a letter: '0' stands for any digit there.
+    keys.IdLetters = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        keys.IdLetters = keys.IdLetters << 8 |
+                         static_cast<unsigned char>(i < digits ? Lower(identifier[i]) : '0');
+    }
+    keys.IdNumber = 0;
+    for (size_t i = digits; i < identifier.size(); ++i) {
+        keys.IdNumber = keys.IdNumber * 10 + static_cast<uint64_t>(identifier[i] - '0');
+    }
+    return true;
+}
+
+ShownOrder::ShownOrder(const RowIndex& index, int column, Qt::SortOrder order,
+                       const std::vector<uint8_t>& moved)
+    : index_(index), column_(column), ascending_(order == Qt::AscendingOrder), moved_(moved) {}
+
+ShownOrder::Key ShownOrder::KeyOf(uint32_t position) const {
+    const RowKeys& keys = index_.Keys[position];
+    switch (column_) {
         case kDateColumn:
-        case kDeathColumn: {
-            auto date = [&](uint32_t position) -> const std::string& {
-                const TPersData& p = person(position);
-                return column == kDateColumn ? ShownDate(p) : p.DeathDate;
-            };
-            // Rows without a date stay last either way round.
-            const auto dated =
-                std::stable_partition(positions.begin(), positions.end(),
-                                      [&](uint32_t position) { return !date(position).empty(); });
-            std::vector<uint32_t> sorted(positions.begin(), dated);
-            std::vector<std::pair<uint64_t, uint64_t>> keys;
-            keys.reserve(sorted.size());
-            for (uint32_t position : sorted) {
-                keys.push_back(Packed(DateKey(date(position))));
-            }
-            SortByKeys(sorted, std::move(keys), std::less<>(), order);
-            std::copy(sorted.begin(), sorted.end(), positions.begin());
-            break;
-        }
-        case kIdentifierColumn: {
-            std::vector<IdentifierKey> keys;
-            keys.reserve(positions.size());
-            for (uint32_t position : positions) {
-                keys.push_back(KeyOf(persons.Key(static_cast<size_t>(person(position).ListIndex))));
-            }
-            SortByKeys(positions, std::move(keys), IdentifierLess, order);
-            break;
-        }
+            return {keys.Born, 0, keys.Rank, position};
+        case kDeathColumn:
+            return {keys.Died, 0, keys.Rank, position};
+        case kIdentifierColumn:
+            return {keys.IdLetters, keys.IdNumber, keys.Rank, position};
         case kReasonColumn: {
-            std::vector<std::tuple<ReasonCode, uint64_t, uint64_t>> keys;
-            keys.reserve(positions.size());
-            for (uint32_t position : positions) {
-                const TPersData& p = person(position);
-                const auto [high, low] = Packed(ReasonDate(p));
-                keys.emplace_back(p.Reason, high, low);
-            }
-            SortByKeys(positions, std::move(keys), std::less<>(), order);
-            break;
+            const bool moved = position < moved_.size() && moved_[position] != 0;
+            return {static_cast<uint64_t>(moved ? ReasonGroup::Moved : keys.Group),
+                    moved ? kNoDate : keys.ReasonDate, keys.Rank, position};
         }
         default:
+            return {keys.Rank, 0, keys.Rank, position};
+    }
+}
+
+std::string ShownOrder::IdentifierText(const Key& key) const {
+    if ((key.second & kLongIdentifier) != 0) {
+        auto found = index_.LongIdentifiers.find(key.position);
+        return found != index_.LongIdentifiers.end() ? found->second : std::string();
+    }
+    // Letters (lower case: CompareIdentifiers ignores their case) and the number without
+    // leading zeros (which it ignores too) order as the identifier itself.
+    std::string text;
+    for (int shift = 56; shift >= 0; shift -= 8) {
+        const auto c = static_cast<char>(key.first >> shift & 0xFF);
+        if (c == '0') {
+            break;
+        }
+        text += c;
+    }
+    return text + std::to_string(key.second);
+}
+
+bool ShownOrder::Less(const Key& a, const Key& b) const {
+    int order = 0;
+    switch (column_) {
+        case kNameColumn:
+            order = a.first < b.first ? -1 : (a.first > b.first ? 1 : 0);
+            break;
+        case kDateColumn:
+        case kDeathColumn:
+            if ((a.first == kNoDate) != (b.first == kNoDate)) {
+                return b.first == kNoDate;  // undated last either way
+            }
+            order = a.first < b.first ? -1 : (a.first > b.first ? 1 : 0);
+            break;
+        case kIdentifierColumn:
+            if (((a.second | b.second) & kLongIdentifier) != 0) {
+                order = CompareIdentifiers(IdentifierText(a), IdentifierText(b));
+            } else if (a.first != b.first) {
+                order = a.first < b.first ? -1 : 1;
+            } else {
+                order = a.second < b.second ? -1 : (a.second > b.second ? 1 : 0);
+            }
+            break;
+        default:
+            if (a.first != b.first) {
+                order = a.first < b.first ? -1 : 1;
+            } else {
+                order = a.second < b.second ? -1 : (a.second > b.second ? 1 : 0);
+            }
             break;
     }
+    if (order != 0) {
+        return ascending_ ? order < 0 : order > 0;
+    }
+    return a.rank != b.rank ? a.rank < b.rank : a.position < b.position;
+}
+
+void ShownOrder::Sort(std::vector<uint32_t>& positions) const {
+    std::vector<Key> keyed;
+    keyed.reserve(positions.size());
+    for (uint32_t position : positions) {
+        keyed.push_back(KeyOf(position));
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [this](const Key& a, const Key& b) { return Less(a, b); });
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        positions[i] = keyed[i].position;
+    }
+}
+
+std::vector<uint32_t> ShownRows(const ShownRequest& request) {
+    const RowIndex& index = *request.Index;
+    std::vector<uint32_t> shown;
+    if (request.Words.empty()) {
+        shown = request.Rows;
+    } else {
+        index.MakeWords();
+        // The processors share the rows; each part keeps its matches in order.
+        const size_t count = request.Rows.size();
+        const int parts = PartsFor(count);
+        std::vector<std::vector<uint32_t>> found(static_cast<size_t>(parts));
+        RunParts(count, parts, [&](int part, size_t begin, size_t end) {
+            auto& matches = found[static_cast<size_t>(part)];
+            for (size_t i = begin; i < end; ++i) {
+                const uint32_t position = request.Rows[i];
+                if (HoldsEvery(index.Words(position), request.Words)) {
+                    matches.push_back(position);
+                }
+            }
+        });
+        for (const auto& matches : found) {
+            shown.insert(shown.end(), matches.begin(), matches.end());
+        }
+    }
+    if (request.Column == kNameColumn) {
+        // The rows come in the default order, which is the name's.
+        if (request.Order == Qt::DescendingOrder) {
+            std::reverse(shown.begin(), shown.end());
+        }
+        return shown;
+    }
+    ShownOrder(index, request.Column, request.Order, request.Moved).Sort(shown);
+    return shown;
 }
 
 }  // namespace kinshade

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "pages/RowList.h"
@@ -35,28 +37,123 @@ TRowGrid::TRowGrid(QWidget* parent) : QTreeView(parent) {
     setTextElideMode(Qt::ElideRight);
     setMouseTracking(true);
     header()->setSectionsMovable(false);
-    header()->setStretchLastSection(true);
+    header()->setStretchLastSection(false);
+    header()->setTextElideMode(Qt::ElideRight);
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        // A heading dragged by the user: the widths stay the user's.
+        if (!fitting_ && QApplication::mouseButtons() != Qt::NoButton) {
+            userSized_ = true;
+        }
+    });
     SetActive(false);
 }
 
 void TRowGrid::setModel(QAbstractItemModel* model) {
     QTreeView::setModel(model);
-    // Room for the usual texts of each column; the name gets what is left of a narrow list.
-    const QFontMetrics metrics = fontMetrics();
-    const int margin = metrics.horizontalAdvance(QLatin1Char('M')) * 2;
-    header()->resizeSection(
-        kNameColumn,
-        metrics.horizontalAdvance(QStringLiteral("Abcdefgh, Abcdefghi  (1947-) [I123]")));
-    header()->resizeSection(kDateColumn,
-                            metrics.horizontalAdvance(QStringLiteral("m/d 12 MAR 1947")) + margin);
-    header()->resizeSection(kDeathColumn,
-                            metrics.horizontalAdvance(QStringLiteral("12 MAR 1947")) + margin);
-    header()->resizeSection(kIdentifierColumn,
-                            metrics.horizontalAdvance(QStringLiteral("I12345")) + margin);
-    header()->resizeSection(
-        kReasonColumn, metrics.horizontalAdvance(QStringLiteral("born 12 MAR 1947 (line 12345)")));
+    if (model != nullptr) {
+        connect(model, &QAbstractItemModel::modelReset, this, &TRowGrid::FitColumns);
+    }
+    MeasureColumns();
+    FitColumns();
     setSortingEnabled(true);
     ResetSortIndicator();
+}
+
+void TRowGrid::MeasureColumns() {
+    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics headings(header()->font());
+    auto advance = [&metrics](const char* text) {
+        return metrics.horizontalAdvance(QString::fromUtf8(text));
+    };
+    // The cell's padding (as the item delegate leaves it), and in a heading room for the sort
+    // arrow too.
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 2);
+    const int arrow = style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header()) + margin;
+    const int mark =
+        iconSize().isValid() ? iconSize().width() : style()->pixelMetric(QStyle::PM_SmallIconSize);
+    auto heading = [&](int column) {
+        return headings.horizontalAdvance(
+                   model() != nullptr ? model()->headerData(column, Qt::Horizontal).toString()
+                                      : QString()) +
+               arrow;
+    };
+    wanted_ = {advance("Maximilian Alexander Smith-Jones") + mark + margin,
+               advance("12 MAR 1947") + margin, advance("12 MAR 1947") + margin,
+               advance("I123456") + margin, advance("married or divorced 12 MAR 1947") + margin};
+    // A date in full matters more than the end of a long name.
+    least_ = {advance("Maximilian") + mark + margin, advance("12 MAR 1947") + margin,
+              advance("12 MAR 1947") + margin, advance("I12345") + margin,
+              advance("born 1947") + margin};
+    for (int column = 0; column < static_cast<int>(wanted_.size()); ++column) {
+        const auto at = static_cast<size_t>(column);
+        wanted_[at] = std::max(wanted_[at], heading(column));
+    }
+}
+
+int TRowGrid::FullWidth() const {
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int wanted : wanted_) {
+        width += wanted;
+    }
+    return width;
+}
+
+void TRowGrid::FitColumns() {
+    if (userSized_ || model() == nullptr) {
+        return;
+    }
+    const int room = viewport()->width();
+    std::array<int, kColumnCount> width = least_;
+    int left = room;
+    for (int least : least_) {
+        left -= least;
+    }
+    if (left < 0) {
+        // Less room than every column's least: each gives up its share, so that all stay in sight.
+        const int total = room - left;
+        for (int& column : width) {
+            column = std::max(1, column * room / std::max(1, total));
+        }
+    } else {
+        // Above the least, the room goes to the columns in the order they matter: the name, the
+        // dates, the reason, the identifier; what none wants goes to the name and the reason.
+        for (size_t column :
+             {kNameColumn, kDateColumn, kDeathColumn, kReasonColumn, kIdentifierColumn}) {
+            const int more = std::min(left, wanted_[column] - width[column]);
+            width[column] += more;
+            left -= more;
+        }
+        width[kNameColumn] += left - left * 2 / 5;
+        width[kReasonColumn] += left * 2 / 5;
+    }
+    fitting_ = true;
+    for (size_t column = 0; column < width.size(); ++column) {
+        header()->resizeSection(static_cast<int>(column), width[column]);
+    }
+    fitting_ = false;
+}
+
+bool TRowGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        FitColumns();
+    }
+    return QTreeView::viewportEvent(event);
+}
+
+void TRowGrid::changeEvent(QEvent* event) {
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        MeasureColumns();
+        FitColumns();
+    }
+}
+
+bool TRowGrid::event(QEvent* event) {
+    const bool handled = QTreeView::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        ApplyPalette();  // the desktop switched from a light theme to a dark one, or back
+    }
+    return handled;
 }
 
 void TRowGrid::ResetSortIndicator() {
@@ -69,9 +166,15 @@ void TRowGrid::SetActive(bool active) {
         return;
     }
     active_ = active;
+    ApplyPalette();
+}
+
+void TRowGrid::ApplyPalette() {
+    // Only the selection's colours are the grid's own: all else follows the desktop's palette.
     QPalette colours = QApplication::palette(this);
+    colours.setResolveMask(0);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        if (active) {
+        if (active_) {
             // The active grid keeps its selection colours also while another control has the
             // focus.
             colours.setColor(group, QPalette::Highlight,

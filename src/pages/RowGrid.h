@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QTreeView>
+#include <array>
 #include <vector>
+
+#include "pages/RowTable.h"
 
 namespace kinshade {
 
 // A review grid: the columns of a review list, rows picked one or several at a time, sorted by
 // the column whose heading is clicked, no editing, a hint with the full text of the row under the
 // pointer. Active, it shows its selected rows in the selection colours; passive, in a pale shade
-// of them.
+// of them, both taken from the desktop's palette. The columns share the grid's width, each
+// between the room its usual texts need and the least that still says something, so that every
+// column shows without scrolling sideways, until the user sizes one.
 class TRowGrid : public QTreeView {
     Q_OBJECT
 public:
@@ -31,6 +36,8 @@ public:
     void PlaceCurrent(int row);
     // Back to the default order of the rows, without sorting them: the list itself is.
     void ResetSortIndicator();
+    // The width that shows every column in full, frame and scroll bar included.
+    int FullWidth() const;
 
 signals:
     // Rows were picked by the user, with the mouse or the keyboard.
@@ -39,10 +46,22 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The widths each column wants and the least it gets, from the font.
+    void MeasureColumns();
+    void FitColumns();
+    void ApplyPalette();
+
     bool active_ = true;
     bool quiet_ = false;
+    std::array<int, kColumnCount> wanted_{};
+    std::array<int, kColumnCount> least_{};
+    bool fitting_ = false;
+    bool userSized_ = false;
 };
 
 }  // namespace kinshade

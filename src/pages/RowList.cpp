@@ -2,177 +2,325 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QStringMatcher>
 #include <QStyle>
 #include <algorithm>
-#include <numeric>
+#include <chrono>
 #include <unordered_map>
 
-#include "pages/RowColumns.h"
+#include "pages/ReviewRows.h"
+#include "pages/ReviewWords.h"
+#include "pages/RowSearch.h"
+#include "ui/CharacterSets.h"
 #include "ui/DisplayText.h"
 #include "wizard/WizardState.h"
 
 namespace kinshade {
 
+namespace {
+
+// Below this many rows a search or a sort takes a few milliseconds: it is worked out at once.
+constexpr size_t kRowsWorkedOutAtOnce = 20000;
+
+}  // namespace
+
 TRowList::TRowList(const TWizardState& state, bool marksCautions, QObject* parent)
-    : QAbstractTableModel(parent), state_(state), marksCautions_(marksCautions), order_(QLocale()) {
+    : QAbstractTableModel(parent),
+      state_(state),
+      marksCautions_(marksCautions),
+      table_(std::make_shared<RowTable>()) {
     QStyle* style = QApplication::style();
     cautionMark_ = style->standardIcon(QStyle::SP_MessageBoxWarning);
     // The arrow of the button that brought the row here.
     movedMark_ = style->standardIcon(marksCautions ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft);
 }
 
-void TRowList::Assign(std::vector<TRow> rows) {
-    std::vector<bool> distinct;
-    const std::vector<uint32_t> order = order_.Sorted(
-        static_cast<uint32_t>(rows.size()),
-        [&rows](uint32_t i) -> const QString& { return rows[i].Text; }, &distinct);
-    beginResetModel();
-    rows_.clear();
-    rows_.reserve(rows.size());
-    for (size_t k = 0; k < order.size(); ++k) {
-        const uint32_t i = order[k];
-        // Texts equal without regard to case stand next to each other now.
-        if (k > 0 && !distinct[k] &&
-            QString::compare(rows_.back().Text, rows[i].Text, Qt::CaseInsensitive) == 0) {
-            rows_.back().Record = rows[i].Record;
-            rows_.back().Cautioned = rows[i].Cautioned;
-        } else {
-            rows_.push_back(std::move(rows[i]));
-        }
+TRowList::~TRowList() {
+    WaitForJob();
+}
+
+void TRowList::WaitForJob() {
+    if (job_) {
+        job_->thread.join();
+        job_.reset();
     }
-    filter_.clear();
-    sortColumn_ = kNameColumn;
-    sortOrder_ = Qt::AscendingOrder;
-    RebuildShown();
-    CountCautioned();
+}
+
+void TRowList::Assign(std::shared_ptr<RowTable> table, std::vector<uint32_t> positions,
+                      int cautioned) {
+    WaitForJob();
+    beginResetModel();
+    table_ = std::move(table);
+    rows_ = std::move(positions);
+    ++version_;
+    cautioned_ = cautioned;
+    wanted_ = applied_ = View();
+    words_.clear();
+    identity_ = true;
+    std::vector<uint32_t>().swap(shown_);
     endResetModel();
 }
 
 void TRowList::Clear() {
-    beginResetModel();
-    rows_.clear();
-    rows_.shrink_to_fit();
-    RebuildShown();
-    cautioned_ = 0;
-    endResetModel();
+    Assign(std::make_shared<RowTable>(), {}, 0);
 }
 
-std::vector<TRow> TRowList::TakeRecords(const std::unordered_set<const TPersData*>& records) {
-    std::vector<TRow> taken;
+std::vector<uint32_t> TRowList::Take(const std::vector<bool>& marked) {
+    std::vector<uint32_t> taken;
+    auto isMarked = [&marked](uint32_t position) {
+        return position < marked.size() && marked[position];
+    };
     Rearrange([&] {
         // The rows kept close up in place.
         auto kept = rows_.begin();
-        for (TRow& row : rows_) {
-            if (records.contains(row.Record)) {
-                taken.push_back(std::move(row));
+        for (uint32_t position : rows_) {
+            if (isMarked(position)) {
+                taken.push_back(position);
+                cautioned_ -= table_->Rows[position].Cautioned ? 1 : 0;
             } else {
-                if (&*kept != &row) {
-                    *kept = std::move(row);
-                }
-                ++kept;
+                *kept++ = position;
             }
         }
         rows_.erase(kept, rows_.end());
-        CountCautioned();
+        if (!identity_) {
+            std::erase_if(shown_, isMarked);
+        }
+        ++version_;
     });
     return taken;
 }
 
-void TRowList::AddRows(std::vector<TRow> rows) {
-    if (rows.empty()) {
+void TRowList::Add(std::vector<uint32_t> positions) {
+    if (positions.empty()) {
         return;
     }
-    const std::vector<uint32_t> order =
-        order_.Sorted(static_cast<uint32_t>(rows.size()),
-                      [&rows](uint32_t i) -> const QString& { return rows[i].Text; });
+    const RowIndex& index = *table_->Index;
+    auto rank = [&index](uint32_t position) { return index.Keys[position].Rank; };
+    std::sort(positions.begin(), positions.end(),
+              [&](uint32_t a, uint32_t b) { return rank(a) < rank(b); });
     Rearrange([&] {
         // Each added row finds its place by a binary search from the last one's; the rows between
         // are moved over once.
-        std::vector<TRow> merged;
-        merged.reserve(rows_.size() + rows.size());
+        std::vector<uint32_t> merged;
+        merged.reserve(rows_.size() + positions.size());
+        std::vector<uint32_t> added;
+        std::vector<uint32_t> replaced;  // rows that gave way to an added one alike
         auto next = rows_.begin();
-        for (uint32_t i : order) {
-            TRow& row = rows[i];
-            auto place = std::lower_bound(next, rows_.end(), row.Text,
-                                          [this](const TRow& existing, const QString& text) {
-                                              return order_.Compare(existing.Text, text) < 0;
-                                          });
-            std::move(next, place, std::back_inserter(merged));
+        auto giveWay = [&](uint32_t old, uint32_t position) {
+            // The row keeps its text and refers to the added record.
+            table_->Rows[position].TextFrom = table_->Rows[old].TextFrom;
+            cautioned_ -= table_->Rows[old].Cautioned ? 1 : 0;
+        };
+        for (uint32_t position : positions) {
+            auto place =
+                std::lower_bound(next, rows_.end(), rank(position),
+                                 [&](uint32_t existing, uint32_t r) { return rank(existing) < r; });
+            merged.insert(merged.end(), next, place);
             next = place;
-            if (place != rows_.end() && order_.Compare(place->Text, row.Text) == 0) {
-                place->Record = row.Record;
-                place->Cautioned = row.Cautioned;
-            } else if (!merged.empty() &&
-                       QString::compare(merged.back().Text, row.Text, Qt::CaseInsensitive) == 0) {
-                merged.back().Record = row.Record;  // two added rows alike
-                merged.back().Cautioned = row.Cautioned;
-            } else {
-                merged.push_back(std::move(row));
+            if (place != rows_.end() && rank(*place) == rank(position)) {
+                giveWay(*place, position);
+                replaced.push_back(*place);
+                ++next;
+            } else if (!merged.empty() && rank(merged.back()) == rank(position)) {
+                giveWay(merged.back(), position);  // two added rows alike
+                std::erase(added, merged.back());
+                merged.pop_back();
             }
+            merged.push_back(position);
+            added.push_back(position);
+            cautioned_ += table_->Rows[position].Cautioned ? 1 : 0;
         }
-        std::move(next, rows_.end(), std::back_inserter(merged));
+        merged.insert(merged.end(), next, rows_.end());
         rows_ = std::move(merged);
-        CountCautioned();
+        ++version_;
+        if (identity_) {
+            return;
+        }
+        if (!replaced.empty()) {
+            std::erase_if(shown_, [&](uint32_t position) {
+                return std::find(replaced.begin(), replaced.end(), position) != replaced.end();
+            });
+        }
+        std::erase_if(added, [this](uint32_t position) { return !InView(position); });
+        const ShownOrder order(index, applied_.column, applied_.order, table_->Moved);
+        order.Sort(added);
+        std::vector<uint32_t> shown;
+        shown.reserve(shown_.size() + added.size());
+        auto from = shown_.begin();
+        for (uint32_t position : added) {
+            auto place = std::lower_bound(from, shown_.end(), position, order);
+            shown.insert(shown.end(), from, place);
+            shown.push_back(position);
+            from = place;
+        }
+        shown.insert(shown.end(), from, shown_.end());
+        shown_ = std::move(shown);
     });
 }
 
+bool TRowList::InView(uint32_t position) const {
+    if (words_.empty()) {
+        return true;
+    }
+    table_->Index->MakeWords();
+    return HoldsEvery(table_->Index->Words(position), words_);
+}
+
 int TRowList::ShownCount() const {
-    return identity_ ? Count() : static_cast<int>(shown_.size());
+    return static_cast<int>(identity_ ? rows_.size() : shown_.size());
 }
 
 void TRowList::SetFilter(const QString& text) {
-    if (text == filter_) {
-        return;
-    }
-    Rearrange([&] { filter_ = text; });
+    wanted_.filter = text;
+    Refresh();
 }
 
 void TRowList::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= kColumnCount) {
         return;
     }
-    Rearrange([&] {
-        sortColumn_ = column;
-        sortOrder_ = order;
+    wanted_.column = column;
+    wanted_.order = order;
+    Refresh();
+}
+
+ShownRequest TRowList::Request(const View& view) const {
+    ShownRequest request;
+    request.Index = table_->Index;
+    request.Rows = rows_;
+    request.Words = SearchWords(view.filter);
+    request.Column = view.column;
+    request.Order = view.order;
+    if (view.column == kReasonColumn) {
+        request.Moved = table_->Moved;
+    }
+    return request;
+}
+
+void TRowList::Refresh() {
+    if (job_ || wanted_ == applied_) {
+        return;  // (the job's end comes back here)
+    }
+    const bool everyRow = SearchWords(wanted_.filter).empty() && wanted_.column == kNameColumn &&
+                          wanted_.order == Qt::AscendingOrder;
+    if (everyRow || rows_.size() < kRowsWorkedOutAtOnce || !table_->Index) {
+        Show(wanted_,
+             everyRow || !table_->Index ? std::vector<uint32_t>() : ShownRows(Request(wanted_)));
+        return;
+    }
+    auto promise = std::make_shared<std::promise<std::vector<uint32_t>>>();
+    job_.emplace();
+    job_->view = wanted_;
+    job_->version = version_;
+    job_->shown = promise->get_future();
+    job_->thread = std::thread([this, promise, request = Request(wanted_)] {
+        try {
+            promise->set_value(ShownRows(request));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+        QMetaObject::invokeMethod(this, &TRowList::Collect, Qt::QueuedConnection);
     });
 }
 
-std::vector<int> TRowList::ShownRowsOf(const std::unordered_set<const TPersData*>& records) const {
+void TRowList::Collect() {
+    if (!job_ || job_->shown.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    job_->thread.join();
+    Job job = std::move(*job_);
+    job_.reset();
+    try {
+        std::vector<uint32_t> shown = job.shown.get();
+        if (job.version == version_) {
+            Show(job.view, std::move(shown));
+        }
+    } catch (const std::exception&) {
+        wanted_ = applied_;  // (no memory for it: the rows stay as they are)
+        emit Rearranged();
+    }
+    Refresh();
+}
+
+void TRowList::Settle() {
+    while (!Settled()) {
+        if (job_) {
+            job_->shown.wait();
+            Collect();
+        } else {
+            Show(wanted_, ShownRows(Request(wanted_)));
+        }
+    }
+}
+
+void TRowList::Show(const View& view, std::vector<uint32_t> shown) {
+    Rearrange([&] {
+        applied_ = view;
+        words_ = SearchWords(view.filter);
+        identity_ =
+            words_.empty() && view.column == kNameColumn && view.order == Qt::AscendingOrder;
+        if (identity_) {
+            std::vector<uint32_t>().swap(shown_);
+        } else {
+            shown_ = std::move(shown);
+        }
+    });
+    emit Rearranged();
+}
+
+std::vector<int> TRowList::ShownRowsOf(const std::vector<bool>& marked) const {
     std::vector<int> rows;
-    for (int row = 0, shown = ShownCount(); row < shown && rows.size() < records.size(); ++row) {
-        if (records.contains(Shown(row).Record)) {
+    for (int row = 0, shown = ShownCount(); row < shown; ++row) {
+        const uint32_t position = ShownPosition(row);
+        if (position < marked.size() && marked[position]) {
             rows.push_back(row);
         }
     }
     return rows;
 }
 
+std::vector<int> TRowList::ShownRowsOf(const std::unordered_set<const TPersData*>& records) const {
+    std::vector<bool> marked(table_->Rows.size());
+    for (const TPersData* record : records) {
+        if (record != nullptr && static_cast<size_t>(record->ListIndex) < marked.size()) {
+            marked[static_cast<size_t>(record->ListIndex)] = true;
+        }
+    }
+    return ShownRowsOf(marked);
+}
+
 void TRowList::Rearrange(const std::function<void()>& change) {
     emit layoutAboutToBeChanged();
     const QModelIndexList before = persistentIndexList();
-    std::vector<const TPersData*> records;
-    records.reserve(static_cast<size_t>(before.size()));
+    std::vector<int64_t> positions;
+    positions.reserve(static_cast<size_t>(before.size()));
     for (const QModelIndex& index : before) {
-        records.push_back(index.row() < ShownCount() ? Shown(index.row()).Record : nullptr);
+        const bool shown = index.row() >= 0 && index.row() < ShownCount();
+        positions.push_back(shown ? int64_t{ShownPosition(index.row())} : -1);
     }
     change();
-    RebuildShown();
     QModelIndexList after;
     if (!before.isEmpty()) {
-        std::unordered_map<const TPersData*, int> rowOf;
-        for (const TPersData* record : records) {
-            rowOf.emplace(record, -1);
+        // Where each position is shown now, found in one walk along the rows.
+        std::unordered_map<uint32_t, int> rowOf;
+        for (int64_t position : positions) {
+            if (position >= 0) {
+                rowOf.emplace(static_cast<uint32_t>(position), -1);
+            }
+        }
+        std::vector<bool> wanted(table_->Rows.size());
+        for (const auto& [position, row] : rowOf) {
+            if (position < wanted.size()) {
+                wanted[position] = true;
+            }
         }
         for (int row = 0, shown = ShownCount(); row < shown; ++row) {
-            if (auto found = rowOf.find(Shown(row).Record); found != rowOf.end()) {
-                found->second = row;
+            if (const uint32_t position = ShownPosition(row); wanted[position]) {
+                rowOf[position] = row;
             }
         }
         for (qsizetype i = 0; i < before.size(); ++i) {
-            const int row = records[static_cast<size_t>(i)] != nullptr
-                                ? rowOf[records[static_cast<size_t>(i)]]
-                                : -1;
+            const int64_t position = positions[static_cast<size_t>(i)];
+            const int row = position >= 0 ? rowOf[static_cast<uint32_t>(position)] : -1;
             after << (row >= 0 ? index(row, before[i].column()) : QModelIndex());
         }
     }
@@ -180,50 +328,34 @@ void TRowList::Rearrange(const std::function<void()>& change) {
     emit layoutChanged();
 }
 
-void TRowList::RebuildShown() {
-    shown_.clear();
-    identity_ = filter_.isEmpty() && sortColumn_ == kNameColumn && sortOrder_ == Qt::AscendingOrder;
-    if (identity_) {
-        shown_.shrink_to_fit();
-        return;
+QString TRowList::NameOf(const TWizardState& state, const TRow& row) {
+    const std::string_view readable =
+        state.ReadableName(static_cast<size_t>(row.Record->ListIndex));
+    if (!readable.empty()) {
+        return DisplayText(readable, state.CharacterSet).simplified();
     }
-    if (filter_.isEmpty()) {
-        shown_.resize(rows_.size());
-        std::iota(shown_.begin(), shown_.end(), uint32_t{0});
-    } else {
-        // The text holds the name, the dates of the label and the identifier.
-        const QStringMatcher matcher(filter_, Qt::CaseInsensitive);
-        for (uint32_t i = 0; i < rows_.size(); ++i) {
-            if (matcher.indexIn(rows_[i].Text) >= 0) {
-                shown_.push_back(i);
-            }
-        }
-    }
-    if (sortColumn_ == kNameColumn) {
-        if (sortOrder_ == Qt::DescendingOrder) {
-            std::reverse(shown_.begin(), shown_.end());
-        }
-    } else {
-        SortByColumn(shown_, rows_, sortColumn_, sortOrder_, state_.AllPersons);
-    }
+    // No name kept by the analysis: the label's.
+    return DisplayText(LabelName(*row.Record), state.CharacterSet).simplified();
 }
 
-void TRowList::CountCautioned() {
-    cautioned_ = static_cast<int>(
-        std::count_if(rows_.begin(), rows_.end(), [](const TRow& row) { return row.Cautioned; }));
+QString TRowList::TextOf(const TRow& row) const {
+    return RowText(state_, row);
 }
 
-QString TRowList::ToolTip(const TRow& row) const {
-    // The whole row, also where the column cuts it off, and what marks it.
-    QString text = row.Text;
+QString TRowList::ToolTip(uint32_t position) const {
+    // The whole name, also where the column cuts it off, and what marks the row.
+    const TRow& row = table_->Rows[position];
+    const TPersData& person = *row.Record;
+    QString text = NameOf(state_, row) + QStringLiteral(" (") +
+                   DisplayText(state_.AllPersons.Key(position), state_.CharacterSet) +
+                   QLatin1Char(')');
     if (marksCautions_ && row.Cautioned) {
         text += QStringLiteral("\nMay be living:");
-        for (const auto& [person, caution] :
-             state_.Cautions.Of(static_cast<uint32_t>(row.Record->ListIndex))) {
-            text += QStringLiteral("\n    ") + DisplayText(CautionText(caution));
+        for (const auto& [who, caution] : state_.Cautions.Of(position)) {
+            text += QStringLiteral("\n    ") + SignWords(caution, true, state_.CharacterSet);
         }
     }
-    if (row.Record->Reason == ReasonCode::Moved) {
+    if (person.Reason == ReasonCode::Moved) {
         text += QStringLiteral("\nMoved here by hand");
     }
     return PlainToolTip(text);
@@ -241,13 +373,29 @@ QVariant TRowList::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= ShownCount()) {
         return {};
     }
-    const TRow& row = Shown(index.row());
-    const bool moved = row.Record->Reason == ReasonCode::Moved;
+    const uint32_t position = ShownPosition(index.row());
+    const TRow& row = table_->Rows[position];
+    const TPersData& person = *row.Record;
+    const bool moved = person.Reason == ReasonCode::Moved;
     switch (role) {
         case Qt::DisplayRole:
-            return ColumnText(row, index.column(), state_.AllPersons);
+            switch (index.column()) {
+                case kNameColumn:
+                    return NameOf(state_, row);
+                case kDateColumn:
+                    return DateWords(person.BirthDate, state_.CharacterSet);
+                case kDeathColumn:
+                    return DateWords(person.DeathDate, state_.CharacterSet);
+                case kIdentifierColumn:
+                    return DisplayText(state_.AllPersons.Key(position), state_.CharacterSet);
+                case kReasonColumn:
+                    return ReasonWords(person, state_.Cautions.Of(position), false,
+                                       state_.CharacterSet);
+                default:
+                    return {};
+            }
         case Qt::ToolTipRole:
-            return ToolTip(row);
+            return ToolTip(position);
         case Qt::DecorationRole:
             if (index.column() != kNameColumn) {
                 return {};

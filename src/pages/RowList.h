@@ -3,67 +3,72 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
-#include "pages/TextOrder.h"
+#include "pages/RowColumns.h"
+#include "pages/RowTable.h"
 
 namespace kinshade {
 
 class TPersData;
 class TWizardState;
 
-// One row of a review list: its text ("label [identifier]"), the individual it stands for, and
-// whether there are signs that the individual may be alive.
-struct TRow {
-    QString Text;
-    TPersData* Record = nullptr;
-    bool Cautioned = false;
-};
-
-// The columns of a review list.
-enum ReviewColumn : int {
-    kNameColumn,        // the row's text: the label and the identifier
-    kDateColumn,        // the birth date, or "m/d" and the marriage or divorce date
-    kDeathColumn,       // the death date
-    kIdentifierColumn,  // the record's identifier
-    kReasonColumn,      // what decided, in words
-    kColumnCount
-};
-
-// The rows of one review list, and the list's model. All rows are kept in the default order: by
-// text without regard to case in the user's locale, each text at most once. The rows shown are
-// those matching the search, in the order of the column the user sorts by. The list does not own
-// the records.
+// The rows of one review list, and the list's model. The rows are positions in the table both
+// lists share, kept in the default order (see BuildReviewRows), each text at most once without
+// regard to case. The rows shown are those holding every word of the search, in the order of the
+// column the user sorts by. On a large list the search and the sort are worked out on a thread of
+// their own, and shown when ready; a move shows at once. The list does not own the records.
 class TRowList : public QAbstractTableModel {
     Q_OBJECT
 public:
     // marksCautions: rows with signs of life stand out (in the list of those published).
     TRowList(const TWizardState& state, bool marksCautions, QObject* parent);
+    ~TRowList() override;
 
     // --- every row, in the default order ----------------------------------------------------
     int Count() const { return static_cast<int>(rows_.size()); }
-    const TRow& At(int position) const { return rows_[static_cast<size_t>(position)]; }
+    const TRow& At(int row) const { return table_->Rows[rows_[static_cast<size_t>(row)]]; }
     int CautionedCount() const { return cautioned_; }
 
-    // Replaces all rows by the given ones, sorted once; of rows with equal texts the first text
-    // stays and refers to the last record. The search and the column order go back to none.
-    void Assign(std::vector<TRow> rows);
+    // Shows these rows of the table (positions in the default order, cautioned of them with signs
+    // of life); the search and the column order go back to none.
+    void Assign(std::shared_ptr<RowTable> table, std::vector<uint32_t> positions, int cautioned);
     void Clear();
-    // Removes the rows of these records and hands them back in the default order.
-    std::vector<TRow> TakeRecords(const std::unordered_set<const TPersData*>& records);
-    // Puts the rows at their sorted places. A text equal to one already there (case ignored) adds
-    // no row: the existing row then refers to the added record.
-    void AddRows(std::vector<TRow> rows);
+    // Removes the rows of the positions marked and hands them back in the default order.
+    std::vector<uint32_t> Take(const std::vector<bool>& marked);
+    // Puts the rows of these positions at their places. A text equal to one already there (case
+    // ignored) adds no row: the existing row then refers to the added record.
+    void Add(std::vector<uint32_t> positions);
 
     // --- the rows shown -----------------------------------------------------------------------
     int ShownCount() const;
-    const TRow& Shown(int row) const { return rows_[ShownPosition(row)]; }
-    // Shows only rows whose label or identifier holds the text, case ignored; empty shows all.
+    const TRow& Shown(int row) const { return table_->Rows[ShownPosition(row)]; }
+    uint32_t ShownPosition(int row) const {
+        return identity_ ? rows_[static_cast<size_t>(row)] : shown_[static_cast<size_t>(row)];
+    }
+    // Asks for only the rows holding every word of the text (case and accents ignored, in any
+    // order), or for all when it is blank.
     void SetFilter(const QString& text);
-    bool Filtered() const { return !filter_.isEmpty(); }
-    // The shown rows of these records, top to bottom.
+    // Whether the rows shown are those of a search.
+    bool Filtered() const { return !words_.empty(); }
+    // Whether the rows shown are those asked for (no search or sort is still being worked out).
+    bool Settled() const { return !job_ && wanted_ == applied_; }
+    // Shows what was asked for now, waiting for a search or sort under way.
+    void Settle();
+    // The shown rows of the positions marked, top to bottom.
+    std::vector<int> ShownRowsOf(const std::vector<bool>& marked) const;
     std::vector<int> ShownRowsOf(const std::unordered_set<const TPersData*>& records) const;
+
+    // The name of a row as a reader writes it (where the analysis kept it; else the label's).
+    static QString NameOf(const TWizardState& state, const TRow& row);
+    // The text of a row: "label [identifier]".
+    QString TextOf(const TRow& row) const;
 
     // The first column's index of a shown row.
     using QAbstractTableModel::index;
@@ -74,31 +79,55 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // Orders the shown rows by a column; rows alike in it keep the default order.
+    // Asks for the shown rows in the order of a column; rows alike in it keep the default order.
     void sort(int column, Qt::SortOrder order) override;
 
+signals:
+    // The rows shown changed for a search or an order that was being worked out.
+    void Rearranged();
+
 private:
-    size_t ShownPosition(int row) const {
-        return identity_ ? static_cast<size_t>(row) : shown_[static_cast<size_t>(row)];
-    }
+    // A search and an order.
+    struct View {
+        QString filter;
+        int column = kNameColumn;
+        Qt::SortOrder order = Qt::AscendingOrder;
+        bool operator==(const View&) const = default;
+    };
+    struct Job {
+        View view;
+        uint64_t version;
+        std::future<std::vector<uint32_t>> shown;
+        std::thread thread;
+    };
+
+    // Works out the rows of the view asked for: at once on a small list, else on another thread.
+    void Refresh();
+    ShownRequest Request(const View& view) const;
+    // Takes the rows of the job that has ended, if it still applies, and goes on.
+    void Collect();
+    void Show(const View& view, std::vector<uint32_t> shown);
+    void WaitForJob();
     // Changes the rows, the search or the order, keeping the view's selection and current row on
     // the records they were on.
     void Rearrange(const std::function<void()>& change);
-    void RebuildShown();
-    void CountCautioned();
-    QString ToolTip(const TRow& row) const;
+    int RowOfPosition(uint32_t position, const std::vector<int>* rowOf) const;
+    bool InView(uint32_t position) const;
+    QString ToolTip(uint32_t position) const;
 
     const TWizardState& state_;
     const bool marksCautions_;
-    TTextOrder order_;
-    std::vector<TRow> rows_;
+    std::shared_ptr<RowTable> table_;
+    std::vector<uint32_t> rows_;
+    uint64_t version_ = 0;  // of rows_, for telling a job's rows out of date
     int cautioned_ = 0;
 
-    QString filter_;
-    int sortColumn_ = kNameColumn;
-    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
-    // The positions of the rows shown, top to bottom; unused while every row is shown in the
-    // default order, which spares a million-entry table in the common case.
+    View wanted_;
+    View applied_;
+    std::vector<std::string> words_;  // of the search applied
+    std::optional<Job> job_;
+    // The positions shown, top to bottom; unused while every row is shown in the default order,
+    // which spares a million-entry table in the common case.
     bool identity_ = true;
     std::vector<uint32_t> shown_;
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "platform/Parallel.h"
 
@@ -27,6 +28,11 @@ std::map<QString, Ranks>& RankCache() {
     static std::map<QString, Ranks> cache;
     return cache;
 }
+// The review page may make its order on a worker thread.
+std::mutex& RankCacheMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 }  // namespace
 
@@ -34,6 +40,7 @@ TTextOrder::TTextOrder(const QLocale& locale) : collator_(locale) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
     // The C locale and English share a BCP 47 name, but not an order.
     const QString name = locale.name() + QLatin1Char('|') + locale.bcp47Name();
+    const std::lock_guard lock(RankCacheMutex());
     auto& cache = RankCache();
     if (auto known = cache.find(name); known != cache.end()) {
         ranks_ = known->second.own;
@@ -45,15 +52,15 @@ TTextOrder::TTextOrder(const QLocale& locale) : collator_(locale) {
     cache.emplace(name, Ranks{ranks_, prefixRanks_});
 }
 
-int TTextOrder::Compare(const QString& a, const QString& b) const {
+int TTextOrder::Compare(QStringView a, QStringView b) const {
     return CompareWith(collator_, a, b);
 }
 
-int TTextOrder::CompareWith(const QCollator& collator, const QString& a, const QString& b) {
+int TTextOrder::CompareWith(const QCollator& collator, QStringView a, QStringView b) {
     if (int order = collator.compare(a, b); order != 0) {
         return order;
     }
-    return QString::compare(a, b, Qt::CaseInsensitive);
+    return a.compare(b, Qt::CaseInsensitive);
 }
 
 void TTextOrder::RankCharacters() {
@@ -198,7 +205,7 @@ void TTextOrder::RankLettersAfterAscii(const std::vector<QString>& followers) {
     prefixRanks_ = ranked;
 }
 
-bool TTextOrder::FullyRanked(const QString& text) const {
+bool TTextOrder::FullyRanked(QStringView text) const {
     for (QChar c : text) {
         if (RankOf(c) == kUnknown) {
             return false;
@@ -207,7 +214,7 @@ bool TTextOrder::FullyRanked(const QString& text) const {
     return true;
 }
 
-int TTextOrder::CompareByRanks(const QString& a, const QString& b) const {
+int TTextOrder::CompareByRanks(QStringView a, QStringView b) const {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
         const int ra = ranks_[a[i].unicode()];
@@ -219,7 +226,7 @@ int TTextOrder::CompareByRanks(const QString& a, const QString& b) const {
     return Sign(static_cast<int>(a.size() - b.size()));
 }
 
-TTextOrder::Prefix TTextOrder::PrefixOf(const QString& text) const {
+TTextOrder::Prefix TTextOrder::PrefixOf(QStringView text) const {
     std::array<uint8_t, 32> bytes;
     const qsizetype size = text.size();
     const QChar* chars = text.constData();
@@ -270,7 +277,7 @@ int TTextOrder::ComparePrefixes(const Prefix& a, const Prefix& b) {
 }
 
 std::vector<uint32_t> TTextOrder::Sorted(uint32_t count,
-                                         const std::function<const QString&(uint32_t)>& text,
+                                         const std::function<QStringView(uint32_t)>& text,
                                          std::vector<bool>* distinct) const {
     // A large list is sorted in parts, one per processor, each with a collator of its own, and
     // the parts merged.
@@ -314,7 +321,7 @@ std::vector<uint32_t> TTextOrder::Sorted(uint32_t count,
         auto less = [&](const Keyed& a, const Keyed& b) {
             int order = a.key.compare(b.key);
             if (order == 0) {
-                order = QString::compare(text(a.position), text(b.position), Qt::CaseInsensitive);
+                order = text(a.position).compare(text(b.position), Qt::CaseInsensitive);
             }
             return order != 0 ? order < 0 : a.position < b.position;
         };
@@ -323,7 +330,7 @@ std::vector<uint32_t> TTextOrder::Sorted(uint32_t count,
             auto& keys = partKeys[static_cast<size_t>(part)];
             keys.reserve(end - begin);
             for (size_t i = begin; i < end; ++i) {
-                keys.push_back({collatorOf(part).sortKey(text(static_cast<uint32_t>(i))),
+                keys.push_back({collatorOf(part).sortKey(text(static_cast<uint32_t>(i)).toString()),
                                 static_cast<uint32_t>(i)});
             }
             std::sort(keys.begin(), keys.end(), less);
@@ -356,11 +363,11 @@ std::vector<uint32_t> TTextOrder::Sorted(uint32_t count,
             if (order == 0 && a.ranked && b.ranked) {
                 // The ranks agree with the collator on these characters beyond the prefix too:
                 // texts that share a long beginning (a family's names) need no collator.
-                const QString& first = text(a.position);
-                const QString& second = text(b.position);
+                const QStringView first = text(a.position);
+                const QStringView second = text(b.position);
                 order = CompareByRanks(first, second);
                 if (order == 0) {
-                    order = QString::compare(first, second, Qt::CaseInsensitive);
+                    order = first.compare(second, Qt::CaseInsensitive);
                 }
             } else if (order == 0) {
                 order = CompareWith(collator, text(a.position), text(b.position));
@@ -371,7 +378,7 @@ std::vector<uint32_t> TTextOrder::Sorted(uint32_t count,
     std::vector<Keyed> keyed(count);
     RunParts(count, parts, [&](int part, size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
-            const QString& row = text(static_cast<uint32_t>(i));
+            const QStringView row = text(static_cast<uint32_t>(i));
             keyed[i] = {PrefixOf(row), static_cast<uint32_t>(i), FullyRanked(row)};
         }
         std::sort(keyed.begin() + static_cast<ptrdiff_t>(begin),

@@ -17,13 +17,13 @@ class TTextOrder {
 public:
     explicit TTextOrder(const QLocale& locale);
 
-    int Compare(const QString& a, const QString& b) const;
+    int Compare(QStringView a, QStringView b) const;
 
     // The positions 0 .. count-1 of the texts in order; equal texts keep their order. With
     // distinct, also whether each text in that order is known to differ from the one before it
-    // without regard to case (where not, it may still differ).
-    std::vector<uint32_t> Sorted(uint32_t count,
-                                 const std::function<const QString&(uint32_t)>& text,
+    // without regard to case (where not, it may still differ). May run on any thread, one call at
+    // a time.
+    std::vector<uint32_t> Sorted(uint32_t count, const std::function<QStringView(uint32_t)>& text,
                                  std::vector<bool>* distinct = nullptr) const;
 
 private:
@@ -36,8 +36,8 @@ private:
     static constexpr uint8_t kEnd = 0x01;
     static constexpr uint8_t kUnknown = 0xFF;
 
-    static int CompareWith(const QCollator& collator, const QString& a, const QString& b);
-    Prefix PrefixOf(const QString& text) const;
+    static int CompareWith(const QCollator& collator, QStringView a, QStringView b);
+    Prefix PrefixOf(QStringView text) const;
     uint8_t RankOf(QChar c) const { return c.unicode() < 128 ? ranks_[c.unicode()] : kUnknown; }
     // The rank a character has in a prefix: its own, or for a Latin-1 letter with an accent the
     // rank of the letter the collator puts it with before looking at accents.
@@ -55,9 +55,9 @@ private:
     // whatever follows (a locale that sorts it as a letter of its own, or as two, gets none).
     void RankAccentedLetters();
     void RankLettersAfterAscii(const std::vector<QString>& followers);
-    int CompareByRanks(const QString& a, const QString& b) const;
+    int CompareByRanks(QStringView a, QStringView b) const;
     // Whether every character of the text has a rank (so that ranks alone order it).
-    bool FullyRanked(const QString& text) const;
+    bool FullyRanked(QStringView text) const;
 
     QCollator collator_;
     std::array<uint8_t, 128> ranks_{};        // kUnknown where the rank cannot be used

@@ -32,6 +32,7 @@ constexpr uint64_t kMostReserved = uint64_t{1} << 20;
 // For the label: " (m/d " "-" ")", and a date as long as most are.
 constexpr size_t kLabelPunctuation = 8;
 constexpr size_t kTypicalDateSize = 11;
+constexpr size_t kTypicalNameSize = 20;
 
 // What the rules and the signs judge of a DATE value: the text the output writes on the DATE line
 // itself. Text joined to it (a line without a level, a stray CR) goes on continuation lines, where
@@ -87,6 +88,28 @@ void AppendReformattedName(std::string& out, std::string_view value) {
     out.append(value.substr(0, first));
 }
 
+void AppendReadableName(std::string& out, std::string_view value) {
+    bool gap = false;
+    const size_t start = out.size();
+    for (char c : value) {
+        if (c == ' ' || c == '/' || c == '_' || c == '\t' || c == '\r' || c == '\n') {
+            gap = out.size() > start;
+            continue;
+        }
+        if (gap) {
+            out += ' ';
+            gap = false;
+        }
+        out += c;
+    }
+}
+
+std::string ReadableName(std::string_view value) {
+    std::string result;
+    AppendReadableName(result, value);
+    return result;
+}
+
 std::string ReformatName(std::string_view value) {
     std::string result;
     AppendReformattedName(result, value);
@@ -139,8 +162,13 @@ void AnalysisPass::Run(TReadGed& input, TPersonList& allPersons, TLivingList& li
     // Room for as many individuals as a file of this size usually holds (regrowing the index of a
     // large file costs as much as filling it), within a cap, so that a large file of few
     // individuals costs no memory for it.
-    allPersons.Reserve(
-        static_cast<size_t>(std::min(input.FileSize() / kBytesPerIndividual, kMostReserved)));
+    const auto expected =
+        static_cast<size_t>(std::min(input.FileSize() / kBytesPerIndividual, kMostReserved));
+    allPersons.Reserve(expected);
+    if (extras_ != nullptr) {
+        extras_->Offsets.reserve(expected);
+        extras_->Names.Reserve(expected, expected * kTypicalNameSize);
+    }
     cursor.Advance();
     if (!cursor.More()) {
         throw Error(input.FileName(), "not a GEDCOM file: it holds no GEDCOM line");
@@ -166,6 +194,9 @@ void AnalysisPass::DigestIndividual(TPassCursor& cursor, TPersonList& allPersons
     const TReadGed& reader = cursor.Reader();
     std::string key(reader.XRef());
     allPersons.Prefetch(key);  // the append comes after the whole record
+    if (extras_ != nullptr) {
+        extras_->Offsets.push_back(reader.RecordOffset());
+    }
     auto person = static_cast<uint32_t>(allPersons.Slots());
     signs_.BeginPerson(person);
     std::string birthDate;
@@ -240,6 +271,11 @@ void AnalysisPass::DigestIndividual(TPassCursor& cursor, TPersonList& allPersons
     name.reserve(nameValue.size() + std::max<size_t>(birthDate.size(), kTypicalDateSize) +
                  deathDate.size() + kLabelPunctuation);
     AppendReformattedName(name, nameValue);
+    if (extras_ != nullptr) {
+        readableName_.clear();
+        AppendReadableName(readableName_, nameValue);
+        extras_->Names.Add(readableName_);
+    }
     if (signs_.HasEvidence(person)) {
         signs_.EndPerson(person, LivingAnyway(marker != ReasonCode::None, birthDate, deathDate));
     }

@@ -11,11 +11,20 @@
 #include "passes/Progress.h"
 #include "passes/PruneOptions.h"
 #include "passes/Signs.h"
+#include "platform/PackedTexts.h"
 #include "platform/Text.h"
 
 namespace kinshade {
 
 class TPassCursor;
+
+// What a review of the analysis reads of every individual beyond its digest, in file order (by
+// position in AllPersons): where its record begins in the input (TReadGed::RecordOffset) and its
+// name as a reader writes it (ReadableName).
+struct RecordExtras {
+    std::vector<uint64_t> Offsets;
+    PackedTexts Names;
+};
 
 // The analysis pass: one forward read that digests every individual record, hands the marriage
 // or divorce date of every family to its spouses, and at the end labels every individual, keeps
@@ -39,6 +48,8 @@ public:
 
     // Keeps the member pointers of every family in members as well (for removing the living).
     void KeepFamilyMembers(TFamilyMembers* members) { familyMembers_ = members; }
+    // Keeps the extras of every individual as well (which the command line does without).
+    void KeepRecordExtras(RecordExtras* extras) { extras_ = extras; }
 
     // The character set the file's header names in its CHAR line ("UTF-8" for a UTF-16 file,
     // which the reader turns into UTF-8; empty when there is none), for showing its text.
@@ -77,6 +88,8 @@ private:
     std::vector<int> spouses_;
     bool headerSeen_ = false;
     TFamilyMembers* familyMembers_ = nullptr;
+    RecordExtras* extras_ = nullptr;
+    std::string readableName_;  // reused from individual to individual
     std::string characterSet_;
 };
 
@@ -87,6 +100,13 @@ std::string StripChar(char ch, std::string_view text);
 std::string ReformatName(std::string_view value);
 // The same, appended to out.
 void AppendReformattedName(std::string& out, std::string_view value);
+
+// A NAME value as a reader writes it: "John /Smith/ Jr." gives "John Smith Jr.", "Albert
+// of_Yugoslavia //" gives "Albert of Yugoslavia". Slashes and underscores part words; blanks are
+// made single.
+std::string ReadableName(std::string_view value);
+// The same, appended to out.
+void AppendReadableName(std::string& out, std::string_view value);
 
 // Whether a level-1 tag of a family record names a spouse.
 inline bool IsSpouseTag(std::string_view tag) {

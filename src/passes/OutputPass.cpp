@@ -109,25 +109,41 @@ std::optional<std::string> OutputPass::Preview(TReadGed& input, uint32_t positio
     cursor.Advance();
     while (cursor.More()) {
         if (input.Level() == 0 && TagIs(input.Tag(), "INDI") && individuals++ == position) {
-            std::string text;
-            TOutputCounts counts;
-            {
-                TWriteGed output(MemoryOutput(text), ContinuationMode::NextLevel);
-                {
-                    CopyScope copying(input, output);
-                    WriteRecord(cursor, output, counts);
-                    output.FlushCopied();
-                }
-                output.Close();
-            }
-            if (counts.Removed != 0) {
-                return std::nullopt;
-            }
-            return text;
+            return PreviewCurrent(cursor);
         }
         cursor.Advance();
     }
     return std::string();
+}
+
+bool OutputPass::PreviewAt(TReadGed& input, std::string_view identifier,
+                           std::optional<std::string>& lines) {
+    TPassCursor cursor(input, nullptr, "Preview");
+    cursor.Advance();
+    if (!cursor.More() || input.Level() != 0 || !TagIs(input.Tag(), "INDI") ||
+        input.XRef() != identifier) {
+        return false;
+    }
+    lines = PreviewCurrent(cursor);
+    return true;
+}
+
+std::optional<std::string> OutputPass::PreviewCurrent(TPassCursor& cursor) {
+    std::string text;
+    TOutputCounts counts;
+    {
+        TWriteGed output(MemoryOutput(text), ContinuationMode::NextLevel);
+        {
+            CopyScope copying(cursor.Reader(), output);
+            WriteRecord(cursor, output, counts);
+            output.FlushCopied();
+        }
+        output.Close();
+    }
+    if (counts.Removed != 0) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 void OutputPass::SkipRecord(TPassCursor& cursor) {

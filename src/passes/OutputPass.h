@@ -43,6 +43,10 @@ public:
     // The lines the output will hold for the individual at this position of AllPersons (the
     // position-th individual record of the input), or nothing when it is removed.
     std::optional<std::string> Preview(TReadGed& input, uint32_t position);
+    // The same for an input read from where the record begins (see TReadGed::RecordOffset):
+    // false when the input does not begin with the header of an individual of this identifier
+    // (lines is then left as it is).
+    bool PreviewAt(TReadGed& input, std::string_view identifier, std::optional<std::string>& lines);
 
 private:
     // Writes (or leaves out) the record whose header the cursor stands on.
@@ -52,6 +56,8 @@ private:
     void MaskFamRecord(TPassCursor& cursor, TWriteGed& output);
     void CopyRecord(TPassCursor& cursor, TWriteGed& output);
     static void SkipRecord(TPassCursor& cursor);
+    // The lines of the record whose header the cursor stands on, or nothing when it is removed.
+    std::optional<std::string> PreviewCurrent(TPassCursor& cursor);
     void WriteCurrentLine(TWriteGed& output, const TReadGed& reader, bool withXRef) const;
     bool IsLivingTarget(std::string_view value) const;
 

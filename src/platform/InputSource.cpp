@@ -49,6 +49,14 @@ public:
         }
     }
     ~FileInput() override { ::close(fd_); }
+
+    void Skip(uint64_t offset) {
+        if (!regular_ || ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+            throw Error(path_, "cannot read the file: " +
+                                   (regular_ ? SystemReason(errno) : std::string("not a file")));
+        }
+        size_ -= std::min(offset, size_);
+    }
     FileInput(const FileInput&) = delete;
     FileInput& operator=(const FileInput&) = delete;
 
@@ -144,6 +152,12 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
 
 std::unique_ptr<InputSource> OpenInputFile(const std::string& path) {
     return std::make_unique<FileInput>(path);
+}
+
+std::unique_ptr<InputSource> OpenInputFileAt(const std::string& path, uint64_t offset) {
+    auto input = std::make_unique<FileInput>(path);
+    input->Skip(offset);
+    return input;
 }
 
 std::unique_ptr<InputSource> MemoryInput(std::string name, std::string bytes) {

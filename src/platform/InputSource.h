@@ -70,6 +70,10 @@ private:
 // raises Error.
 std::unique_ptr<InputSource> OpenInputFile(const std::string& path);
 
+// Opens a regular file for reading from offset on (for reading one record again where an earlier
+// read found it). Its size is what lies after offset; its identity is the file's.
+std::unique_ptr<InputSource> OpenInputFileAt(const std::string& path, uint64_t offset);
+
 // Bytes held in memory, under a name for messages.
 std::unique_ptr<InputSource> MemoryInput(std::string name, std::string bytes);
 

@@ -50,6 +50,8 @@ void TWizardState::EmptyPersons() {
     Cautions.Clear();
     LivingPersons.Clear();
     AllPersons.Clear();
+    extras_ = RecordExtras();
+    offsetsInFile_ = false;
 }
 
 void TWizardState::ChooseInputFile(const std::string& path) {
@@ -93,12 +95,19 @@ void TWizardState::AnalyseFile() {
     if (!PruneOptions.KeepsLiving()) {
         analysis.KeepFamilyMembers(&familyMembers_);
     }
+    if (KeepRecordExtras) {
+        analysis.KeepRecordExtras(&extras_);
+    }
     analysis.Run(input, AllPersons, LivingPersons, Cautions);
     CharacterSet = analysis.CharacterSet();
     analysed_ = TAnalysedInput::Of(input);
     familyMembersKept_ = !PruneOptions.KeepsLiving();
     readWarnings_ = input.Warnings();
     readWarningCount_ = input.WarningCount();
+    offsetsInFile_ = input.Encoding() == TextEncoding::Bytes;
+    if (AfterAnalysis) {
+        AfterAnalysis();
+    }
 }
 
 std::unique_ptr<TReadGed> TWizardState::ReopenInput() {
@@ -187,9 +196,20 @@ TPruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool
 }
 
 std::optional<std::string> TWizardState::PreviewRecord(uint32_t position) {
+    OutputPass pass(PruneOptions, LivingPersons, LivingFamilies, LivingOnlyRecords, nullptr);
+    if (offsetsInFile_ && analysed_ && analysed_->Path == InputFileName &&
+        position < extras_.Offsets.size()) {
+        // A small buffer: the record is all that is read.
+        constexpr size_t kRecordBuffer = size_t{1} << 16;
+        TReadGed input(OpenInputFileAt(InputFileName, extras_.Offsets[position]), kRecordBuffer);
+        std::optional<std::string> lines;
+        if (input.Identity() == analysed_->Identity &&
+            pass.PreviewAt(input, AllPersons.Key(position), lines)) {
+            return lines;
+        }
+    }
     TReadGed input(InputFileName);
-    return OutputPass(PruneOptions, LivingPersons, LivingFamilies, LivingOnlyRecords, nullptr)
-        .Preview(input, position);
+    return pass.Preview(input, position);
 }
 
 TOutputCounts TWizardState::WritePrunedText(std::unique_ptr<OutputFile> output) {

@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gedcom/ReadWarning.h"
 #include "passes/AnalysedInput.h"
+#include "passes/AnalysisPass.h"
 #include "passes/FamilyMembers.h"
 #include "passes/FileReplacement.h"
 #include "passes/OutputNames.h"
@@ -95,13 +97,27 @@ public:
 
     // The lines the output will hold for the individual at this position of AllPersons, as the
     // lists now stand, or nothing when it is removed. (Families that go with the living are found
-    // only when writing: their pointer lines show here as they stand.) Reads the input up to the
-    // record.
+    // only when writing: their pointer lines show here as they stand.) Reads the record alone
+    // where the analysis kept its place and the file is unchanged; otherwise (a UTF-16 file, whose
+    // places are in the text read from it) reads the input up to the record.
     std::optional<std::string> PreviewRecord(uint32_t position);
 
     // Called by the passes after the analysis just before they read the input (tests change the
     // file here).
     std::function<void()> BeforeLaterPass;
+    // Called at the end of AnalyseFile, on the thread the analysis ran on, while its progress is
+    // still shown: the review page prepares its rows here. What it throws, AnalyseFile throws.
+    std::function<void()> AfterAnalysis;
+
+    // Set by the review page: the analysis then keeps, for every individual, where its record
+    // begins and its name as a reader writes it (RecordExtras); PreviewRecord reads the record
+    // from there.
+    bool KeepRecordExtras = false;
+    // The readable name of the individual at this position of AllPersons (empty when the analysis
+    // kept none).
+    std::string_view ReadableName(size_t position) const {
+        return position < extras_.Names.size() ? extras_.Names[position] : std::string_view();
+    }
 
     // --- observers ---------------------------------------------------------------------------
     ProgressObserver* Progress = nullptr;
@@ -134,6 +150,8 @@ private:
     std::unique_ptr<FileLock> inputLock_;
     std::vector<ReadWarning> readWarnings_;
     size_t readWarningCount_ = 0;
+    RecordExtras extras_;
+    bool offsetsInFile_ = false;  // extras_.Offsets count the file's own bytes
 };
 
 }  // namespace kinshade

@@ -360,7 +360,7 @@ TEST(LivingFamilies, AcceptFamiliesWithoutMembersOutsideTheLivingList) {
     EXPECT_EQ(a.all.Count(), 4u) << "the family pass digests nobody";
 }
 
-TEST(Names, ReformatAndStripCharTables) {
+TEST(Names, ReformatReadableAndStripCharTables) {
     const std::pair<const char*, const char*> names[] = {
         {"John /Smith/", "Smith, John "}, {"John Henry /Smith/ Jr", "Smith, John Henry "},
         {"John //", " , John "},          {"/Smith/", "/Smith/"},
@@ -368,6 +368,19 @@ TEST(Names, ReformatAndStripCharTables) {
     };
     for (auto [value, expected] : names) {
         EXPECT_EQ(ReformatName(value), expected) << value;
+    }
+    const std::pair<const char*, const char*> readable[] = {
+        {"John /Smith/ Jr.", "John Smith Jr."},
+        {"Albert of_Yugoslavia //", "Albert of Yugoslavia"},
+        {"Anne Dorothy Maltoft-Nielsen//", "Anne Dorothy Maltoft-Nielsen"},
+        {"/Kamanawa/II", "Kamanawa II"},
+        {"  John   Henry\t/Smith/  ", "John Henry Smith"},
+        {"John Smith", "John Smith"},
+        {"Mary /Ann/\rjoined", "Mary Ann joined"},
+        {"//", ""},
+    };
+    for (auto [value, expected] : readable) {
+        EXPECT_EQ(ReadableName(value), expected) << value;
     }
     const std::pair<const char*, const char*> strips[] = {
         {"@I12@", "I12"}, {"I12", ""}, {"see @I1@", "see I1"}, {"@@", ""}};

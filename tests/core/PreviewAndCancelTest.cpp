@@ -45,6 +45,42 @@ TEST(Preview, TheLinesThatWillBeWrittenForOnePerson) {
     EXPECT_NE(state.PreviewRecord(0)->find("2 PLAC Leeds"), std::string::npos);
 }
 
+// Read from the place the analysis kept, a record previews as when the file is read up to it,
+// whatever its lines end with and whatever comes before it.
+TEST(Preview, FromTheRecordsPlaceAsFromTheStart) {
+    const std::string tree =
+        "\xef\xbb\xbf" + CrLf({"0 HEAD", "1 NOTE a", "joined"}) +
+        "  0 @I1@ INDI\n1 NAME John /Smith/ Jr.\n1 BIRT\n2 DATE 1950\n1 FAMS @F1@\n"
+        "0 @I2@ INDI\r1 NAME Ann /Old/\r1 BIRT\r2 DATE 1850\r1 ASSO @I1@\r"
+        "0 @F1@ FAM\r\n1 HUSB @I1@\r\n0 @I2@ INDI\r\n1 NAME Twin /Old/\r\n0 TRLR\r\n";
+    TempDir dir;
+    TWizardState placed;
+    TWizardState whole;
+    for (TWizardState* state : {&placed, &whole}) {
+        state->ChooseInputFile(dir.File("tree.ged"));
+        state->KeepRecordExtras = state == &placed;
+    }
+    WriteFile(placed.InputFileName, tree);
+    for (LivingTreatment treatment : {LivingTreatment::Keep, LivingTreatment::Remove}) {
+        for (TWizardState* state : {&placed, &whole}) {
+            state->PruneOptions.KeepLive = treatment;
+            state->AnalyseFile();
+        }
+        ASSERT_EQ(placed.AllPersons.Slots(), 3u);
+        for (uint32_t position = 0; position < 3; ++position) {
+            EXPECT_EQ(placed.PreviewRecord(position), whole.PreviewRecord(position)) << position;
+        }
+    }
+    EXPECT_EQ(placed.PreviewRecord(2), CrLf({"0 @I2@ INDI ", "1 NAME Twin /Old/"}));
+    EXPECT_EQ(placed.ReadableName(0), "John Smith Jr.");
+    EXPECT_EQ(whole.ReadableName(0), "") << "kept only when asked for";
+
+    // Changed since the analysis: the places no longer hold, and the file is read up to the
+    // record as it is now.
+    WriteFile(placed.InputFileName, CrLf({"0 HEAD", "0 @I9@ INDI", "0 @I8@ INDI", "0 TRLR"}));
+    EXPECT_EQ(placed.PreviewRecord(1), CrLf({"0 @I8@ INDI "}));
+}
+
 // Asks the pass to stop at its first report.
 class StopAtOnce : public ProgressObserver {
 public:

@@ -249,6 +249,58 @@ TEST(ReadGed, SplittingAheadChangesNothingACallerSees) {
     }
 }
 
+// Every header line's offset leads a reader started there to that very line, however the file's
+// lines end, whatever comes before them, and however many buffers (and threads) it is read in.
+TEST(ReadGed, RecordOffsetsLeadBackToTheirHeaderLines) {
+    std::string many;
+    for (int i = 0; i < 3000; ++i) {
+        many += "  0 @I" + std::to_string(i) + "@ INDI\r\n";
+        if (i % 7 == 0) {
+            many += "1 NOTE part one\ncontinued\n\r\n";
+        }
+        many += i % 3 == 0 ? "1 NAME A /B/\r" : "1 NAME A /B/\n";
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+        size_t headers;
+    } files[] = {
+        {"every line end", "0 HEAD\r\n0 @I1@ INDI\n0 @I2@ INDI\r0 @I3@ INDI\n\r0 @I4@ INDI", 5},
+        {"a byte-order mark",
+         "\xef\xbb\xbf"
+         "0 HEAD\r\n0 @I1@ INDI\r\n",
+         2},
+        {"blank and indented lines", "\n \t\n0 HEAD\n\n  \t0 @I1@ INDI\n1 NAME x\n", 2},
+        {"text joined to the line before", "0 HEAD\n1 NOTE a\nb\n0 @I1@ INDI\nc\n0 @I2@ INDI", 3},
+        {"many buffers", many, 3000}};
+    TempDir dir;
+    for (const auto& [name, bytes, expected] : files) {
+        const std::string path = dir.File("offsets.ged");
+        WriteFile(path, bytes);
+        for (size_t bufferSize : {size_t{1}, size_t{5}, size_t{64}, size_t{1} << 20}) {
+            SCOPED_TRACE(std::string(name) + ", buffer " + std::to_string(bufferSize));
+            TReadGed reader(path, true, bufferSize);
+            size_t headers = 0;
+            while (reader.NextLine()) {
+                if (reader.Level() != 0) {
+                    continue;
+                }
+                ++headers;
+                TReadGed again(OpenInputFileAt(path, reader.RecordOffset()));
+                ASSERT_TRUE(again.NextLine());
+                EXPECT_EQ(again.Level(), 0);
+                EXPECT_EQ(again.XRef(), reader.XRef());
+                EXPECT_EQ(again.Tag(), reader.Tag());
+                const uint64_t at = reader.RecordOffset();
+                EXPECT_TRUE(at == 0 || bytes[at - 1] == '\n' || bytes[at - 1] == '\r' ||
+                            (at == 3 && bytes[0] == '\xef'))
+                    << "the whole line, from its first byte: " << at;
+            }
+            EXPECT_EQ(headers, expected);
+        }
+    }
+}
+
 TEST(ReadGed, ManyShortCrLinesAcrossBufferRefills) {
     std::string bytes;
     for (int i = 0; i < 300000; ++i) {

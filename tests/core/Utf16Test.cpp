@@ -91,9 +91,14 @@ TEST_P(Utf16Forms, ReadPrunedAndWrittenBackInTheSameForm) {
         WriteFile(state.InputFileName, input);
         state.PruneOptions.NameAs = NameStyle::Initials;
         state.PruneOptions.KeepLive = treatment;
+        state.KeepRecordExtras = true;
         state.AnalyseFile();
         ASSERT_EQ(state.AllPersons.Count(), 2u);
         EXPECT_EQ(state.AllPersons.Find("I2")->Name, "Müller, José ");
+        EXPECT_EQ(state.ReadableName(1), "José Müller");
+        // The places kept are in the text read, not in the file: the preview reads up to it.
+        EXPECT_EQ(state.PreviewRecord(1),
+                  Join({"0 @I2@ INDI ", "1 NAME José /Müller/", "1 DEAT ", "2 DATE 1900"}, "\r\n"));
         ASSERT_TRUE(state.LivingPersons.Contains("I1"));
         ASSERT_EQ(state.WritePrunedFile().RenameWarning, "");
 

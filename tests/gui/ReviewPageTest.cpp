@@ -1,7 +1,7 @@
 // The review page: the two lists, their order and counts, moves in both directions and what they
-// do to LivingPersons, hints and what is shown of the file's bytes; the search, several rows
-// moved at once and taken back, the details of a person, the people who may be living, sorting
-// by a column and the warnings.
+// do to LivingPersons, hints and what is shown of the file's bytes; the columns and their words,
+// the search, several rows moved at once and taken back, the details of a person, the people who
+// may be living, sorting by a column, the warnings, and the desktop's colours.
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -9,12 +9,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <numeric>
 
 #include "GuiTestSupport.h"
+#include "app/WindowPlacement.h"
 #include "pages/DetailsPanel.h"
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
@@ -34,7 +37,7 @@ namespace {
 QStringList Texts(const TRowList& list) {
     QStringList texts;
     for (int i = 0; i < list.Count(); ++i) {
-        texts << list.At(i).Text;
+        texts << list.TextOf(list.At(i));
     }
     return texts;
 }
@@ -148,7 +151,7 @@ private slots:
     void rowsEqualWithoutRegardToCaseMakeOneRow();
     void aLivingEntryThatIsNotFound();
     void recordsSharingAnIdentifierLeaveTogether();
-    void theHintIsTheWholeRow();
+    void theHintIsTheWholeName();
     void bytesFromTheFileAreShownDecoded();
     void aRealFileEndToEnd();
     void aMillionIndividualsFillTheListsQuickly();
@@ -164,6 +167,16 @@ private slots:
     void thePageGrowsWithItsParent();
     void theQuickOrderIsTheCollatorsOrder_data();
     void theQuickOrderIsTheCollatorsOrder();
+    void theColumnsReadAsAReaderWritesThem();
+    void theSearchFindsWordsInAnyOrderWithoutAccents_data();
+    void theSearchFindsWordsInAnyOrderWithoutAccents();
+    void rowsOfOneNameGoByTheCalendar();
+    void theDetailsShowOnlyWhomTheSearchShows();
+    void noCodeWordReachesTheWindow();
+    void theColumnsFitWithoutScrollingSideways();
+    void aDarkPaletteStaysDark();
+    void aLargeListIsSearchedAndSortedAwayFromTheWindow();
+    void aFirstReviewGrowsTheWindowForEveryColumn();
 };
 
 void ReviewPageTest::theListsAfterNext() {
@@ -227,12 +240,19 @@ void ReviewPageTest::movingARowOutOfTheLivingList() {
                           "Smith, John  (12 MAR 1920-) [I1]"}));
     QCOMPARE(page.Label1->text(), QStringLiteral("Living Individuals (0)"));
     QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (3)"));
-    QVERIFY(!page.ToOtherBut->isEnabled());
-    QVERIFY(!page.ToLivingBut->isEnabled());
-    QVERIFY(!page.LivingListGrid->IsActive());
-    QVERIFY(!page.OtherListGrid->IsActive());
     QVERIFY(LivingKeys(*review.form).empty());
     QVERIFY(review.wizard.dialogs.messages.empty());
+    // John stays picked where he landed, and the arrow back takes him on.
+    QCOMPARE(SelectedIds(*page.OtherListGrid, *page.OtherList), QStringList{"I1"});
+    QVERIFY(page.OtherListGrid->IsActive());
+    QVERIFY(!page.LivingListGrid->IsActive());
+    QVERIFY(page.ToLivingBut->isEnabled());
+    QVERIFY(!page.ToOtherBut->isEnabled());
+    QTest::mouseClick(page.ToLivingBut, Qt::LeftButton);
+    QCOMPARE(LivingKeys(*review.form), std::vector<std::string>{"I1"});
+    QCOMPARE(SelectedIds(*page.LivingListGrid, *page.LivingList), QStringList{"I1"});
+    QVERIFY(page.ToOtherBut->isEnabled());
+    QTest::mouseClick(page.ToOtherBut, Qt::LeftButton);
 
     // The output pass then copies John unchanged.
     review.wizard.Right();
@@ -332,14 +352,18 @@ void ReviewPageTest::recordsSharingAnIdentifierLeaveTogether() {
     QCOMPARE(page.LivingList->Count(), 2);
 }
 
-void ReviewPageTest::theHintIsTheWholeRow() {
+void ReviewPageTest::theHintIsTheWholeName() {
     const std::string longName =
         "Maximilian Alexander Bartholomew Constantin /von Hohenzollern-Sigmaringen/";
     Reviewing review(Lines({"0 HEAD", "0 @I1@ INDI", "1 NAME " + longName, "0 TRLR"}));
     TRowGrid* grid = review.page->OtherListGrid;
-    const QString row = review.page->OtherList->At(0).Text;
-    QVERIFY(grid->fontMetrics().horizontalAdvance(row) > grid->viewport()->width());
-    QCOMPARE(grid->model()->index(0, 0).data(Qt::ToolTipRole).toString(), PlainToolTip(row));
+    const QString name =
+        QStringLiteral("Maximilian Alexander Bartholomew Constantin von Hohenzollern-Sigmaringen");
+    QVERIFY(grid->fontMetrics().horizontalAdvance(name) > grid->columnWidth(kNameColumn));
+    for (int column = 0; column < kColumnCount; ++column) {
+        QCOMPARE(grid->model()->index(0, column).data(Qt::ToolTipRole).toString(),
+                 PlainToolTip(name + QStringLiteral(" (I1)")));
+    }
 }
 
 void ReviewPageTest::bytesFromTheFileAreShownDecoded() {
@@ -410,7 +434,8 @@ void ReviewPageTest::aMillionIndividualsFillTheListsQuickly() {
     QCOMPARE(form.Frame2_1->OtherListGrid->model()->rowCount(), kCount - kCount / 10);
     const TRowList& other = *form.Frame2_1->OtherList;
     for (int i = 1; i < other.Count(); i += 9973) {
-        QVERIFY(QString::compare(other.At(i - 1).Text, other.At(i).Text, Qt::CaseInsensitive) < 0);
+        QVERIFY(QString::compare(other.TextOf(other.At(i - 1)), other.TextOf(other.At(i)),
+                                 Qt::CaseInsensitive) < 0);
     }
 #if !defined(__SANITIZE_ADDRESS__)
     // A bound for slow machines; a sanitized build is left out, being many times slower itself.
@@ -450,6 +475,9 @@ void ReviewPageTest::theSearchFiltersBothListsAndTheCounts() {
     Reviewing review(SixPeople());
     TFrame2& page = *review.page;
     QTest::keyClicks(page.SearchBox, typed);
+    // Typing goes on undisturbed; the lists follow a moment after the last key.
+    QCOMPARE(page.Label1->text(), QStringLiteral("Living Individuals (3)"));
+    QTRY_COMPARE(page.Label1->text(), livingHeading);
     QCOMPARE(Shown(*page.LivingList), living);
     QCOMPARE(Shown(*page.OtherList), other);
     QCOMPARE(page.Label1->text(), livingHeading);
@@ -457,7 +485,9 @@ void ReviewPageTest::theSearchFiltersBothListsAndTheCounts() {
     // The search hides rows; it never moves anyone.
     QCOMPARE(SortedLivingKeys(*review.form), (std::vector<std::string>{"I1", "I2", "I3"}));
 
+    // Enter shows the rows at once.
     page.SearchBox->clear();
+    QTest::keyClick(page.SearchBox, Qt::Key_Return);
     QCOMPARE(Shown(*page.LivingList), (QStringList{"I1", "I2", "I3"}));
     QCOMPARE(Shown(*page.OtherList), (QStringList{"I10", "I4", "I5"}));
     QCOMPARE(page.Label1->text(), QStringLiteral("Living Individuals (3)"));
@@ -485,9 +515,9 @@ void ReviewPageTest::severalRowsMoveAtOnceAndUndoTakesThemBack() {
     QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (5)"));
     // Marked as moved; the others not.
     const TRowList& other = *page.OtherList;
-    QCOMPARE(other.index(0, kReasonColumn).data().toString(), QStringLiteral("moved"));
+    QCOMPARE(other.index(0, kReasonColumn).data().toString(), QStringLiteral("moved by hand"));
     QVERIFY(other.index(0, kNameColumn).data(Qt::DecorationRole).isValid());
-    QCOMPARE(other.index(3, kReasonColumn).data().toString(), QStringLiteral("below thresholds"));
+    QCOMPARE(other.index(3, kReasonColumn).data().toString(), QStringLiteral("born 1800"));
     QVERIFY(!other.index(3, kNameColumn).data(Qt::DecorationRole).isValid());
     QVERIFY(page.HasUnwrittenMoves());
     QVERIFY(page.UndoBut->isEnabled());
@@ -500,7 +530,10 @@ void ReviewPageTest::severalRowsMoveAtOnceAndUndoTakesThemBack() {
     QTest::keyClick(page.OtherListGrid, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(LivingKeys(form), std::vector<std::string>{"I2"});
     QCOMPARE(Shown(*page.OtherList), (QStringList{"I1", "I10", "I3", "I4", "I5"}));
-    QCOMPARE(other.index(3, kReasonColumn).data().toString(), QStringLiteral("below thresholds"));
+    QCOMPARE(other.index(3, kReasonColumn).data().toString(), QStringLiteral("born 1800"));
+    // Dale, taken back, is picked and can be moved again.
+    QCOMPARE(SelectedIds(*page.OtherListGrid, other), QStringList{"I4"});
+    QVERIFY(page.ToLivingBut->isEnabled());
 
     // "Undo" takes back the first move as one.
     QTest::mouseClick(page.UndoBut, Qt::LeftButton);
@@ -509,21 +542,26 @@ void ReviewPageTest::severalRowsMoveAtOnceAndUndoTakesThemBack() {
              (QStringList{"Abel, Ann  (1950-) [I1]", "Baker, Bob  (1951-) [I2]",
                           "Cole, Cy  (1952-) [I3]"}));
     QCOMPARE(SelectedIds(*page.LivingListGrid, *page.LivingList), (QStringList{"I1", "I3"}));
+    QVERIFY(page.LivingListGrid->IsActive());
+    QVERIFY(page.ToOtherBut->isEnabled());
     QCOMPARE(page.LivingList->index(0, kReasonColumn).data().toString(),
-             QStringLiteral("born 1950 (line 5)"));
+             QStringLiteral("born 1950"));
     QVERIFY(!page.HasUnwrittenMoves());
     QVERIFY(!page.UndoBut->isEnabled());
     page.UndoButClick();  // nothing left to take back
     QCOMPARE(SortedLivingKeys(form), (std::vector<std::string>{"I1", "I2", "I3"}));
 
-    // A mark lasts until the next analysis.
+    // A mark lasts until the next analysis, which shows its own reasons.
     ClickRow(page.LivingListGrid, 0);
     QTest::mouseClick(page.ToOtherBut, Qt::LeftButton);
+    QCOMPARE(page.OtherList->index(0, kReasonColumn).data().toString(),
+             QStringLiteral("moved by hand"));
+    page.UndoButClick();
     review.wizard.Middle();
     review.wizard.Right();
     QCOMPARE(Shown(*page.LivingList), (QStringList{"I1", "I2", "I3"}));
     QCOMPARE(Shown(*page.LivingList, kReasonColumn),
-             (QStringList{"born 1950 (line 5)", "born 1951 (line 9)", "born 1952 (line 13)"}));
+             (QStringList{"born 1950", "born 1951", "born 1952"}));
     QVERIFY(!page.HasUnwrittenMoves());
     QVERIFY(!page.UndoBut->isEnabled());
 }
@@ -535,23 +573,23 @@ void ReviewPageTest::theDetailsExplainThePerson_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("absent");
     QTest::newRow("living, masked") << false << true << 0
-                                    << QStringList{"Child, Young  (1950-) [I2]",
+                                    << QStringList{"Young Child (I2)",
                                                    "In the living list: born 1950 (line 8)",
+                                                   "Born 1950",
                                                    "In the output:",
                                                    "0 @I2@ INDI",
                                                    "1 NAME Young /Child/",
                                                    "1 NOTE Living Person - details withheld"}
                                     << QStringList{"May be living", "removed", "2 DATE 1950"};
     QTest::newRow("published, with signs of life")
-        << false << false << 0
-        << QStringList{"Parent, Old  [I1]", "In the other list: below thresholds",
-                       "May be living:",    "child I2 born 1950 (line 8)",
-                       "0 @I1@ INDI",       "1 NAME Old /Parent/",
-                       "1 FAMS @F1@"}
-        << QStringList{"removed", "withheld"};
+        << false << false << 0 << QStringList{"Old Parent (I1)", "In the other list: no dates",
+                                              "May be living:",  "a child, I2, born 1950 (line 8)",
+                                              "0 @I1@ INDI",     "1 NAME Old /Parent/",
+                                              "1 FAMS @F1@"}
+        << QStringList{"removed", "withheld", "Born", "below thresholds"};
     QTest::newRow("living, removed")
         << true << true << 0
-        << QStringList{"Child, Young  (1950-) [I2]", "In the living list: born 1950 (line 8)",
+        << QStringList{"Young Child (I2)", "In the living list: born 1950 (line 8)",
                        "In the output: removed"}
         << QStringList{"0 @I2@ INDI"};
 }
@@ -593,17 +631,17 @@ void ReviewPageTest::peopleWhoMayBeLivingStandOutAndMoveTogether() {
     QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (3, 2 may be living)"));
     QVERIFY(!other.index(1, kNameColumn).data(Qt::DecorationRole).isValid());
     QCOMPARE(other.index(1, kNameColumn).data(Qt::ToolTipRole).toString(),
-             PlainToolTip(other.Shown(1).Text));
+             PlainToolTip("Dead Person (I4)"));
     for (int row : {0, 2}) {
         QVERIFY(other.index(row, kNameColumn).data(Qt::DecorationRole).isValid());
     }
     QCOMPARE(other.index(0, kNameColumn).data(Qt::ToolTipRole).toString(),
-             PlainToolTip("Parent, Old  [I1]\nMay be living:\n"
-                          "    child I2 born 1950 (line 8)"));
+             PlainToolTip("Old Parent (I1)\nMay be living:\n"
+                          "    a child, I2, born 1950 (line 8)"));
     QVERIFY(other.index(2, kNameColumn)
                 .data(Qt::ToolTipRole)
                 .toString()
-                .contains("RESN privacy (line 14)"));
+                .contains("a privacy restriction (line 14)"));
     // Only in the other list do they stand out.
     QCOMPARE(page.Label1->text(), QStringLiteral("Living Individuals (1)"));
 
@@ -613,6 +651,7 @@ void ReviewPageTest::peopleWhoMayBeLivingStandOutAndMoveTogether() {
     QCOMPARE(page.Label1->text(), QStringLiteral("Living Individuals (3)"));
     QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (1)"));
     QCOMPARE(SelectedIds(*page.LivingListGrid, *page.LivingList), (QStringList{"I1", "I3"}));
+    QVERIFY(page.ToOtherBut->isEnabled());
     QVERIFY(!page.MoveCautionedBut->isEnabled());
 
     // One move, one undo.
@@ -636,9 +675,9 @@ void ReviewPageTest::clickingAHeadingSortsByItsColumn_data() {
     QTest::newRow("identifier, numbers by value")
         << int(kIdentifierColumn) << QStringList{"I2", "I9", "I10", "I100"}
         << QStringList{"I100", "I10", "I9", "I2"};
-    QTest::newRow("reason, alike ones by name")
-        << int(kReasonColumn) << QStringList{"I2", "I100", "I9", "I10"}
-        << QStringList{"I100", "I9", "I10", "I2"};
+    QTest::newRow("reason, by its words, then the date it names")
+        << int(kReasonColumn) << QStringList{"I9", "I10", "I2", "I100"}
+        << QStringList{"I100", "I2", "I10", "I9"};
 }
 
 void ReviewPageTest::clickingAHeadingSortsByItsColumn() {
@@ -820,6 +859,288 @@ void ReviewPageTest::theQuickOrderIsTheCollatorsOrder() {
         want << words[static_cast<int>(expected[i])];
     }
     QCOMPARE(got, want);
+}
+
+void ReviewPageTest::theColumnsReadAsAReaderWritesThem() {
+    // Names as the shared royal file has them: padded dates, an empty surname, underscores.
+    Reviewing review(Lines({"0 HEAD", "0 @I1124@ INDI", "1 NAME Albert  //", "1 BIRT",
+                            "2 DATE        1934", "0 @I7@ INDI", "1 NAME Albert of_Yugoslavia //",
+                            "1 BIRT", "2 DATE 1 DEC 1870", "1 DEAT", "2 DATE   12 MAR 1950",
+                            "0 @I8@ INDI", "1 NAME Anne Dorothy Maltoft-Nielsen//", "0 @I9@ INDI",
+                            "1 NAME Tom /Riddle/ Sr.", "0 TRLR"}));
+    const TRowList& living = *review.page->LivingList;
+    const TRowList& other = *review.page->OtherList;
+    QCOMPARE(Shown(living, kNameColumn), QStringList{"Albert"});
+    QCOMPARE(Shown(living, kDateColumn), QStringList{"1934"});
+    QCOMPARE(Shown(living, kReasonColumn), QStringList{"born 1934"});
+    QCOMPARE(
+        Shown(other, kNameColumn),
+        (QStringList{"Albert of Yugoslavia", "Anne Dorothy Maltoft-Nielsen", "Tom Riddle Sr."}));
+    QCOMPARE(Shown(other, kDateColumn), (QStringList{"1 DEC 1870", "", ""}));
+    QCOMPARE(Shown(other, kDeathColumn), (QStringList{"12 MAR 1950", "", ""}));
+    QCOMPARE(Shown(other, kReasonColumn),
+             (QStringList{"died 12 MAR 1950", "no dates", "no dates"}));
+    // The label (as kinshade-cli prints it) and the order it gives stay as they were.
+    QCOMPARE(living.At(0).Record->Name, std::string(" , Albert   (       1934-)"));
+    QCOMPARE(Texts(other),
+             (QStringList{" , Albert of_Yugoslavia  (1 DEC 1870-  12 MAR 1950) [I7]",
+                          " , Anne Dorothy Maltoft-Nielsen [I8]", "Riddle, Tom  [I9]"}));
+}
+
+void ReviewPageTest::theSearchFindsWordsInAnyOrderWithoutAccents_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("words in the list's order") << "Brown, Agnes" << QStringList{"I3"};
+    QTest::newRow("words as a reader writes them") << "Agnes Brown" << QStringList{"I3"};
+    QTest::newRow("parts of words, any case") << "BRO ag" << QStringList{"I3"};
+    QTest::newRow("accents left out") << "nunez" << QStringList{"I12"};
+    QTest::newRow("accents typed") << "Núñez María" << QStringList{"I12"};
+    QTest::newRow("a letter for two") << "strasse" << QStringList{"I5"};
+    QTest::newRow("umlaut") << "muller" << QStringList{"I4"};
+    QTest::newRow("the name's ending") << "jr" << QStringList{"I4"};
+    QTest::newRow("an identifier") << "I12" << QStringList{"I12"};
+    QTest::newRow("an identifier and a name") << "i3 brown" << QStringList{"I3"};
+    QTest::newRow("a year") << "1931" << QStringList{"I5"};
+    QTest::newRow("one word missing") << "agnes smith" << QStringList{};
+}
+
+void ReviewPageTest::theSearchFindsWordsInAnyOrderWithoutAccents() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    Reviewing review(
+        Lines({"0 HEAD", "1 CHAR UTF-8", "0 @I3@ INDI", "1 NAME Agnes /Brown/", "0 @I12@ INDI",
+               "1 NAME María /Núñez/", "0 @I4@ INDI", "1 NAME Jürgen /Müller/ Jr.", "0 @I5@ INDI",
+               "1 NAME Ida /Straße/", "1 BIRT", "2 DATE 1931", "0 @I6@ INDI",
+               "1 NAME Brownlow /Nunn/", "0 TRLR"}));
+    TFrame2& page = *review.page;
+    page.SearchBox->setText(typed);
+    page.FinishSearch();
+    QCOMPARE(Shown(*page.OtherList) + Shown(*page.LivingList), found);
+}
+
+void ReviewPageTest::rowsOfOneNameGoByTheCalendar() {
+    // By text, "1 DEC 2002" comes before "10 FEB 1946" and "ABT 1900" after both.
+    Reviewing review(Lines({"0 HEAD",
+                            "0 @I1@ INDI",
+                            "1 NAME John /Smith/",
+                            "1 BIRT",
+                            "2 DATE 1 DEC 1802",
+                            "1 DEAT",
+                            "2 DATE 10 FEB 1846",
+                            "0 @I2@ INDI",
+                            "1 NAME John /Smith/",
+                            "1 BIRT",
+                            "2 DATE 10 FEB 1746",
+                            "1 DEAT",
+                            "2 DATE 1 DEC 1802",
+                            "0 @I3@ INDI",
+                            "1 NAME John /Smith/",
+                            "1 BIRT",
+                            "2 DATE ABT 1700",
+                            "1 DEAT",
+                            "2 DATE ABT 1760",
+                            "0 @I4@ INDI",
+                            "1 NAME John /Smith/",
+                            "0 TRLR"}));
+    TFrame2& page = *review.page;
+    QCOMPARE(Shown(*page.OtherList), (QStringList{"I3", "I2", "I1", "I4"}));
+    page.OtherList->sort(kDeathColumn, Qt::AscendingOrder);
+    QCOMPARE(Shown(*page.OtherList), (QStringList{"I3", "I2", "I1", "I4"}));
+    page.OtherList->sort(kDeathColumn, Qt::DescendingOrder);
+    QCOMPARE(Shown(*page.OtherList), (QStringList{"I1", "I2", "I3", "I4"}));
+}
+
+void ReviewPageTest::theDetailsShowOnlyWhomTheSearchShows() {
+    // Enough people that the one picked lies far down the list once the search is cleared.
+    std::vector<std::string> lines = {"0 HEAD"};
+    for (int i = 0; i < 400; ++i) {
+        lines.push_back("0 @I" + std::to_string(i) + "@ INDI");
+        lines.push_back("1 NAME Person" + std::to_string(1000 + i) + " /Dale/");
+    }
+    lines.push_back("0 TRLR");
+    Reviewing review(Lines(lines));
+    TFrame2& page = *review.page;
+    TRowGrid* grid = page.OtherListGrid;
+    page.window()->resize(700, 560);
+    page.SearchBox->setText("person1300");
+    page.FinishSearch();
+    QCOMPARE(Shown(*page.OtherList), QStringList{"I300"});
+    ClickRow(grid, 0);
+    QTRY_VERIFY(page.Details->toPlainText().contains("Person1300 Dale"));
+
+    // The search hides the person: the details go with them.
+    page.SearchBox->setText("person1301");
+    page.FinishSearch();
+    QVERIFY(page.Details->toPlainText().isEmpty());
+    QVERIFY(!page.ToLivingBut->isEnabled());
+
+    // Picked again and the search cleared: the person stays picked, in view and explained.
+    page.SearchBox->setText("person1300");
+    page.FinishSearch();
+    ClickRow(grid, 0);
+    page.SearchBox->clear();
+    page.FinishSearch();
+    QCOMPARE(SelectedIds(*grid, *page.OtherList), QStringList{"I300"});
+    const QRect shown = grid->visualRect(grid->currentIndex());
+    QVERIFY(grid->viewport()->rect().contains(shown.center()));
+    QVERIFY(grid->currentIndex().row() > 100);
+    QVERIFY(page.Details->toPlainText().contains("Person1300 Dale"));
+}
+
+void ReviewPageTest::noCodeWordReachesTheWindow() {
+    // Judged cautiously, the parent with a living child counts as living.
+    Wizard wizard;
+    const std::string path = wizard.Write("family.ged", SignsOfLife());
+    TMainForm& form = wizard.Open();
+    wizard.Choose(path);
+    form.Frame1_1->CautiousChk->setChecked(true);
+    wizard.Right();
+    TFrame2& page = *form.Frame2_1;
+    QCOMPARE(Shown(*page.LivingList, kReasonColumn),
+             (QStringList{"born 1950", "may be living: a child born 1950",
+                          "may be living: a privacy restriction"}));
+    QStringList everything;
+    for (const TRowList* list : {page.LivingList, page.OtherList}) {
+        for (int row = 0; row < list->rowCount(); ++row) {
+            for (int column = 0; column < kColumnCount; ++column) {
+                everything << list->index(row, column).data().toString()
+                           << list->index(row, column).data(Qt::ToolTipRole).toString();
+            }
+        }
+    }
+    ClickRow(page.LivingListGrid, 1);
+    page.Details->FinishPreview();
+    everything << page.Details->toPlainText();
+    QVERIFY(everything.last().contains("In the living list: may be living"));
+    QVERIFY(everything.last().contains("a child, I2, born 1950 (line 8)"));
+    for (const char* code : {"caution", "resn", "RESN", "own-event", "withheld-name",
+                             "below thresholds", "INWE", "marker", "moved"}) {
+        for (const QString& text : everything) {
+            QVERIFY2(!text.contains(QLatin1String(code)), qPrintable(code + (": " + text)));
+        }
+    }
+}
+
+void ReviewPageTest::theColumnsFitWithoutScrollingSideways() {
+    Reviewing review(SignsOfLife());
+    TFrame2& page = *review.page;
+    // Offered the room it asks for, every column has the room it wants.
+    page.window()->resize(page.window()->size() + page.sizeHint() - page.size());
+    QTRY_COMPARE(page.size(), page.sizeHint());
+    for (TRowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
+        QTRY_VERIFY(grid->header()->length() <= grid->viewport()->width());
+        QVERIFY(grid->columnWidth(kDateColumn) >=
+                grid->fontMetrics().horizontalAdvance(QStringLiteral("12 MAR 1947")));
+    }
+    // In less room (a window of 960 points, as a 1920 by 1080 screen at twice the scale gives),
+    // the columns share what there is, and still none is out of sight.
+    page.window()->resize(960 - 2 * 19, page.window()->height());
+    for (TRowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
+        QTRY_VERIFY(grid->header()->length() <= grid->viewport()->width());
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        QVERIFY(grid->columnWidth(kReasonColumn) >=
+                grid->fontMetrics().horizontalAdvance(QStringLiteral("born 1947")));
+    }
+}
+
+void ReviewPageTest::aDarkPaletteStaysDark() {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(40, 90, 160));
+    QApplication::setPalette(dark);
+    Reviewing review(SixPeople());
+    TFrame2& page = *review.page;
+    ClickRow(page.LivingListGrid, 0);
+    // Picked and passive rows alike in the desktop's colours: nothing turns light.
+    for (TRowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
+        const QPalette colours = grid->palette();
+        QCOMPARE(colours.color(QPalette::Base), QColor(30, 30, 30));
+        QVERIFY(colours.color(QPalette::Highlight).lightnessF() < 0.5);
+    }
+    QCOMPARE(page.Details->palette().color(QPalette::Base), QColor(30, 30, 30));
+    // A theme switched while the page is open is followed.
+    QApplication::setPalette(light);
+    QTRY_COMPARE(page.OtherListGrid->palette().color(QPalette::Base), light.color(QPalette::Base));
+}
+
+void ReviewPageTest::aLargeListIsSearchedAndSortedAwayFromTheWindow() {
+    // Above the size worked out at once: the search and the order arrive later, and a move made
+    // meanwhile is neither lost nor undone by them.
+    constexpr int kCount = 30000;
+    std::vector<std::string> lines = {"0 HEAD"};
+    for (int i = 0; i < kCount; ++i) {
+        lines.push_back("0 @I" + std::to_string(i) + "@ INDI");
+        lines.push_back("1 NAME Given" + std::to_string(i % 97) + " /Name" + std::to_string(i) +
+                        "/");
+        lines.push_back("1 BIRT");
+        lines.push_back("2 DATE " + std::to_string(1700 + i % 200));
+    }
+    lines.push_back("0 TRLR");
+    Reviewing review(Lines(lines));
+    TFrame2& page = *review.page;
+    TRowList& other = *page.OtherList;
+    QCOMPARE(other.Count(), kCount);
+    QStringList expected;
+    for (int i = 0; i < kCount; ++i) {
+        if ((i % 97 == 5 || (i % 97 >= 50 && i % 97 <= 59)) && i != 5) {
+            expected << QStringLiteral("I%1").arg(i);
+        }
+    }
+    auto sorted = [](QStringList ids) {
+        ids.sort();
+        return ids;
+    };
+
+    page.SearchBox->setText("given5");
+    QTest::keyClick(page.SearchBox, Qt::Key_Return);
+    QVERIFY(page.Rearranging());
+    // Moved while the search is worked out: the search's rows come without them.
+    page.OtherListGrid->SelectRows({static_cast<int>(Shown(other).indexOf("I5"))});
+    page.OtherListGridClick();
+    page.ToLivingButClick();
+    page.FinishSearch();
+    QCOMPARE(sorted(Shown(other)), sorted(expected));
+    QCOMPARE(Shown(*page.LivingList), QStringList{"I5"});
+    QCOMPARE(page.Label2->text(),
+             QStringLiteral("Other Individuals (%1 of %2)").arg(expected.size()).arg(kCount - 1));
+
+    // The order, worked out away too, holds for the rows a move brings in meanwhile.
+    other.sort(kIdentifierColumn, Qt::DescendingOrder);
+    QVERIFY(page.Rearranging());
+    page.UndoButClick();
+    page.FinishSearch();
+    expected << "I5";
+    const QStringList ids = Shown(other);
+    QCOMPARE(sorted(ids), sorted(expected));
+    for (qsizetype i = 1; i < ids.size(); ++i) {
+        QVERIFY2(ids[i - 1].mid(1).toInt() > ids[i].mid(1).toInt(), qPrintable(ids[i]));
+    }
+}
+
+void ReviewPageTest::aFirstReviewGrowsTheWindowForEveryColumn() {
+    // With no size stored, the main window grows on reaching the review page (as far as the
+    // screen allows) to what the page asks: room for every column.
+    Reviewing review(SignsOfLife());
+    TMainForm& form = *review.form;
+    TFrame2& page = *review.page;
+    QVERIFY(!HasStoredWindowSize(form.State.Settings));
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY(form.width() > TMainForm::kClientWidth && form.width() <= screen.width());
+    QVERIFY(screen.contains(form.geometry().center()));
+    for (TRowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
+        QTRY_VERIFY(grid->header()->length() <= grid->viewport()->width());
+        QVERIFY(grid->columnWidth(kNameColumn) >=
+                grid->fontMetrics().horizontalAdvance(QStringLiteral("Young Child")));
+    }
+    // A window as large as asked stays as it is; a stored size is the user's.
+    const QSize grown = form.size();
+    GrowWithin(form, QSize(TMainForm::kClientWidth, TMainForm::kClientHeight));
+    QCOMPARE(form.size(), grown);
+    StoreWindowSize(form.State.Settings, QSize(700, 560));
+    QVERIFY(HasStoredWindowSize(form.State.Settings));
 }
 
 QTEST_MAIN(ReviewPageTest)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTest>
+#include <unordered_set>
 
 #include "pages/DetailsPanel.h"
 #include "pages/Frame2.h"
@@ -16,15 +17,19 @@ namespace kinshade::test {
 
 // Searches for the surname of the first person in the other list who may be living (or else of
 // the first living person) and picks that person, with the record as the output will hold it.
-inline void StageReviewScreenshot(TFrame2& page) {
-    // Larger than at first, as a user makes the window to review a family, with the seam between
-    // the lists and the details dragged down a little.
-    page.window()->resize(900, 680);
-    QApplication::processEvents();
-    if (auto* splitter = page.findChild<QSplitter*>()) {
-        const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
-        splitter->setSizes({total * 3 / 5, total - total * 3 / 5});
+// With enlarge, the window is made larger first, as a user makes it to review a family.
+inline void StageReviewScreenshot(TFrame2& page, bool enlarge = true) {
+    if (enlarge) {
+        // With the seam between the lists and the details dragged down a little.
+        page.window()->resize(900, 680);
+        QApplication::processEvents();
+        if (auto* splitter = page.findChild<QSplitter*>()) {
+            const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+            splitter->setSizes({total * 3 / 5, total - total * 3 / 5});
+        }
     }
+    page.SearchBox->clear();
+    page.FinishSearch();
     TRowList* list = page.OtherList;
     TRowGrid* grid = page.OtherListGrid;
     int chosen = -1;
@@ -42,14 +47,15 @@ inline void StageReviewScreenshot(TFrame2& page) {
         return;
     }
     const TPersData* person = list->At(chosen).Record;
-    const QString surname = list->At(chosen).Text.section(QLatin1Char(','), 0, 0);
+    const QString surname = list->TextOf(list->At(chosen)).section(QLatin1Char(','), 0, 0);
     // Typed as a user would; letters QTest cannot type (beyond ASCII) are put in whole.
     if (surname.toLatin1() == surname.toUtf8()) {
         QTest::keyClicks(page.SearchBox, surname);
     } else {
         page.SearchBox->setText(surname);
     }
-    const int row = list->ShownRowsOf({person}).front();
+    page.FinishSearch();
+    const int row = list->ShownRowsOf(std::unordered_set<const TPersData*>{person}).front();
     grid->scrollTo(list->index(row));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(list->index(row)).center());

@@ -1,7 +1,9 @@
 // Renders the wizard into PNG files for the documentation, as a user sees it:
 //     kinshade_screenshots FILE.ged OUTPUT_FOLDER [SUFFIX]
-// writes options-page, review-page, summary (the question before writing) and progress (the
-// dialog of a long pass, over the window), each followed by SUFFIX (for example "@2x") and ".png".
+// writes options-page, review-page-first-use (the review page in the window as a first start
+// opens it), review-page (in a larger window), summary (the question before writing) and progress
+// (the dialog of a long pass, over the window), each followed by SUFFIX (for example "@2x") and
+// ".png".
 // Run it on a real display or under Xvfb, so that the platform's own fonts and style are used;
 // QT_SCALE_FACTOR=2 renders them at twice the pixels. The file is copied into a temporary folder
 // first; the settings go to a temporary folder too, and nothing is written to the file.
@@ -70,6 +72,11 @@ bool Pages(test::Wizard& wizard, TMainForm& form, const std::string& chosen) {
     if (form.State.PageIndex != 1 || !wizard.dialogs.errors.isEmpty()) {
         return Fail("\"&Next\" did not reach the review page");
     }
+    test::StageReviewScreenshot(*form.Frame2_1, false);
+    QTest::qWait(200);
+    if (!Save(form.grab(), "review-page-first-use")) {
+        return false;
+    }
     test::StageReviewScreenshot(*form.Frame2_1);
     QTest::qWait(200);
     bool saved = Save(form.grab(), "review-page");
@@ -80,7 +87,7 @@ bool Pages(test::Wizard& wizard, TMainForm& form, const std::string& chosen) {
 }
 
 bool Summary(TMainForm& form) {
-    std::unique_ptr<QMessageBox> box = MakeSummaryBox(SummaryOf(form.State), &form);
+    std::unique_ptr<QMessageBox> box = MakeSummaryBox(SummaryOf(form.State, *form.Frame2_1), &form);
     box->setWindowModality(Qt::NonModal);
     box->show();
     if (!QTest::qWaitForWindowExposed(box.get())) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "passes/Evidence.h"
+
+namespace kinshade {
+
+class TPersData;
+
+// The review page's words for why a person is where they are, in plain language: what the
+// command line calls "caution" or "resn" the page says as "may be living: a child born 1947" or
+// "asked for privacy". Dates are shown trimmed, in the file's character set.
+
+// A date of the file as the page shows it: "born        1934" reads "born 1934".
+QString DateWords(std::string_view date, std::string_view characterSet);
+
+// One sign that a person may be alive: "a child born 1947", "a residence in 2002"; with
+// withLine, the line of its evidence too: "a child (I7) born 1947, line 4410".
+QString SignWords(const TCaution& caution, bool withLine, std::string_view characterSet);
+
+// Why the person is in their list: "born 1950", "died 1890", "may be living: a child born 1947";
+// with withLines, with the line of the evidence and every sign rather than the first.
+QString ReasonWords(const TPersData& person,
+                    std::span<const std::pair<uint32_t, TCaution>> cautions, bool withLines,
+                    std::string_view characterSet);
+
+// The order the reasons' words sort in: their first words alphabetically ("born", "died",
+// "marked", "married", "may be living", "moved", "no dates").
+enum class ReasonGroup : uint8_t { Born, Died, Marked, Married, MayBeLiving, Moved, NoDates };
+ReasonGroup GroupOf(const TPersData& person);
+
+}  // namespace kinshade
