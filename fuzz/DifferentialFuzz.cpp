@@ -30,23 +30,22 @@ uint32_t Hash(std::string_view bytes) {
 }
 
 struct Lists {
-    TPersonList all;
+    PersonList all;
     TLivingList living;
-    TCautionList cautions;
-    TFamilyList families;
-    TFamilyList livingOnly;
-    TFamilyMembers members;
+    CautionList cautions;
+    FamilyList families;
+    FamilyList livingOnly;
+    FamilyMemberIndex members;
 };
 
-std::vector<std::string> Keys(const TFamilyList& list) {
+std::vector<std::string> Keys(const FamilyList& list) {
     std::vector<std::string> keys;
     list.ForEach([&](const std::string& key, void*) { keys.push_back(key); });
     return keys;
 }
 
 std::string Output(const std::string& bytes, const TPruneOptions& options, const Lists& lists,
-                   size_t bufferSize, ContinuationMode mode, bool copyLines,
-                   TOutputCounts& counts) {
+                   size_t bufferSize, ContinuationMode mode, bool copyLines, OutputCounts& counts) {
     std::string text;
     TReadGed input(MemoryInput("fuzz.ged", bytes), bufferSize);
     TWriteGed output(MemoryOutput(text), mode);
@@ -89,13 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             TReadGed input(MemoryInput("fuzz.ged", bytes), bufferSize);
             FamilyPass({true, options.DropLivingOnly}, nullptr)
                 .Run(input, lists.living, lists.families, lists.livingOnly);
-            TFamilyList kept;
+            FamilyList kept;
             lists.members.LivingFamilies(lists.living, kept);
             FUZZ_CHECK(Keys(kept) == Keys(lists.families),
                        "the kept family members give other living families than the family pass");
         }
-        TOutputCounts copiedCounts;
-        TOutputCounts writtenCounts;
+        OutputCounts copiedCounts;
+        OutputCounts writtenCounts;
         std::string copied, written;
         try {
             copied = Output(bytes, options, lists, bufferSize, mode, true, copiedCounts);

@@ -74,7 +74,7 @@ void RunOutputPass(kinshade::TWizardState& state, std::string_view input, const 
         keepLive ? kinshade::LivingTreatment::Keep : kinshade::LivingTreatment::Remove;
     std::string mode = keepLive ? "keep" : "remove";
     try {
-        kinshade::TPruneResult result = state.WritePrunedFile();
+        kinshade::PruneResult result = state.WritePrunedFile();
         FUZZ_CHECK(result.RenameWarning.empty(), mode + ": " + result.RenameWarning);
     } catch (const kinshade::Error&) {
         FUZZ_CHECK(kinshade::fuzz::ReadWholeFile(path) == input,

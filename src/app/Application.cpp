@@ -6,13 +6,13 @@
 
 namespace kinshade {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kinshade"));
     setApplicationVersion(QStringLiteral(KINSHADE_VERSION));
     setDesktopFileName(QStringLiteral("kinshade"));
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event) {
     if (errorReport_ == nullptr) {
         return QApplication::notify(receiver, event);
     }

@@ -8,10 +8,10 @@ class Dialogs;
 
 // The application object: a failure that escapes an event handler is shown by the error report
 // and the message loop goes on.
-class TApplication : public QApplication {
+class Application : public QApplication {
     Q_OBJECT
 public:
-    TApplication(int& argc, char** argv);
+    Application(int& argc, char** argv);
 
     void SetErrorReport(Dialogs* dialogs) { errorReport_ = dialogs; }
     bool notify(QObject* receiver, QEvent* event) override;

@@ -76,7 +76,7 @@ void TMainForm::FormCreate(const std::string& programFile) {
     BuildLayout();
     connect(Frame1_1, &TFrame1::changed, this, &TMainForm::ShowPage);
     State.InitLists();
-    help_ = std::make_unique<THelpSystem>();
+    help_ = std::make_unique<HelpSystem>();
     help_->SetAnchor(this);
     HelpHook = std::make_unique<THelpHook>(*help_);
     ShowPage();
@@ -315,7 +315,7 @@ void TMainForm::FinishFile() {
     if (!confirmed) {
         return;
     }
-    TPruneResult result;
+    PruneResult result;
     if (RunPass("Writing", [&] { result = State.WritePrunedFile(); }) != PassEnd::Done) {
         return;  // still reviewing, and still holding the file, for another try
     }
@@ -341,7 +341,7 @@ void TMainForm::SaveFileAs() {
         return;
     }
     const std::string output = PathBytes(QFileInfo(*chosen).absoluteFilePath());
-    TPruneResult result;
+    PruneResult result;
     // An existing file is replaced: the file dialog has asked about it.
     if (RunPass("Writing", [&] { result = State.WritePrunedFileTo(output, true); }) !=
         PassEnd::Done) {
@@ -351,7 +351,7 @@ void TMainForm::SaveFileAs() {
     ReportWritten(result, input);
 }
 
-void TMainForm::ReportWritten(const TPruneResult& result, const std::string& original) {
+void TMainForm::ReportWritten(const PruneResult& result, const std::string& original) {
     if (!result.RenameWarning.empty()) {
         // Where each text is: nothing was lost, but the user has to know where to look.
         dialogs_.ShowMessage(

@@ -18,7 +18,7 @@ namespace kinshade {
 
 class TFrame1;
 class TFrame2;
-class THelpSystem;
+class HelpSystem;
 class THelpHook;
 
 // The wizard's one window: the options page or the review page above the buttons "&Help", "&Quit"
@@ -43,8 +43,8 @@ public:
     // True on the review page when the living list is not as the file was last read or written.
     bool HasUnwrittenMoves() const;
 
-    THelpSystem& Help() { return *help_; }
-    TBusyProgress& BusyIndicator() { return busy_; }
+    HelpSystem& Help() { return *help_; }
+    BusyProgress& BusyIndicator() { return busy_; }
 
     TWizardState State;
 
@@ -79,7 +79,7 @@ private:
     // report; a cancel is no failure and is not reported.
     PassEnd RunPass(const char* step, const std::function<void()>& work);
     // The warnings of a pass that wrote, then where the files are.
-    void ReportWritten(const TPruneResult& result, const std::string& original);
+    void ReportWritten(const PruneResult& result, const std::string& original);
     // After a handler that ran a pass: a close asked for meanwhile happens now.
     void CloseIfAsked();
     // The moves of the review page, kept when the same file is analysed again, then made again on
@@ -88,8 +88,8 @@ private:
     void ReapplyKeptMoves();
 
     Dialogs& dialogs_;
-    TBusyProgress busy_;
-    std::unique_ptr<THelpSystem> help_;
+    BusyProgress busy_;
+    std::unique_ptr<HelpSystem> help_;
     std::unique_ptr<THelpHook> HelpHook;
     bool closed_ = false;
     bool closePending_ = false;

@@ -14,7 +14,7 @@ namespace kinshade {
 WriteSummary SummaryOf(TWizardState& state, const TFrame2& review) {
     // Counted as the review page lists them: one row for each individual of the file.
     size_t living = 0;
-    const TPersonList& persons = state.AllPersons;
+    const PersonList& persons = state.AllPersons;
     for (size_t i = 0; i < persons.Slots(); ++i) {
         if (persons.IsLive(i) && state.LivingPersons.Contains(persons.Key(i))) {
             ++living;
@@ -32,7 +32,7 @@ WriteSummary SummaryOf(TWizardState& state, const TFrame2& review) {
     return summary;
 }
 
-WrittenReport ReportOf(const TPruneResult& result, const std::string& original, bool removed) {
+WrittenReport ReportOf(const PruneResult& result, const std::string& original, bool removed) {
     WrittenReport report;
     report.output = DisplayText(result.OutputPath);
     report.original = DisplayText(original);

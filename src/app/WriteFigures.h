@@ -8,7 +8,7 @@ namespace kinshade {
 
 class TFrame2;
 class TWizardState;
-struct TPruneResult;
+struct PruneResult;
 
 // What "&Finish" is about to write, as the lists of the review page now stand: who of those
 // published may be living, and how many people the user moved.
@@ -16,6 +16,6 @@ WriteSummary SummaryOf(TWizardState& state, const TFrame2& review);
 
 // Where a pass put the files: the file to share as the result names it, the original where it
 // now is, and what the output pass counted.
-WrittenReport ReportOf(const TPruneResult& result, const std::string& original, bool removed);
+WrittenReport ReportOf(const PruneResult& result, const std::string& original, bool removed);
 
 }  // namespace kinshade

@@ -6,7 +6,7 @@
 #include "ui/help/Resources.h"
 
 int main(int argc, char** argv) {
-    kinshade::TApplication app(argc, argv);
+    kinshade::Application app(argc, argv);
     kinshade::RegisterResources();
     app.setWindowIcon(QIcon(QStringLiteral(":/kinshade.png")));
     kinshade::QtDialogs dialogs;

@@ -62,7 +62,7 @@ json Reason(const TPersData& person) {
     return reason;
 }
 
-json Caution(const TCaution& caution) {
+json CautionJson(const Caution& caution) {
     json entry{{"code", std::string(CodeName(caution.Code))},
                {"text", Text(caution.Text)},
                {"line", caution.Line}};
@@ -127,7 +127,7 @@ void WriteJson(const TWizardState& state, const PruneOptionsArgs& args, std::ost
         const TPersData& person = *state.AllPersons.Object(position);
         json cautions = json::array();
         for (const auto& [p, caution] : state.Cautions.Of(position)) {
-            cautions.push_back(Caution(caution));
+            cautions.push_back(CautionJson(caution));
         }
         json individual{{"id", Text(key)},
                         {"label", Text(person.Name)},

@@ -94,9 +94,9 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
             exitCode = kExitOk;
             return;
         }
-        TPruneResult result = args->output.empty()
-                                  ? state.WritePrunedFile(*temp)
-                                  : state.WritePrunedFileTo(args->output, args->force, *temp);
+        PruneResult result = args->output.empty()
+                                 ? state.WritePrunedFile(*temp)
+                                 : state.WritePrunedFileTo(args->output, args->force, *temp);
         if (!result.SyncWarning.empty()) {
             console.err << "kinshade-cli: warning: " << result.SyncWarning << '\n';
         }

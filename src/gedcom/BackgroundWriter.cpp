@@ -2,11 +2,11 @@
 
 namespace kinshade {
 
-TBackgroundWriter::TBackgroundWriter(OutputFile& file) : file_(file) {
+BackgroundWriter::BackgroundWriter(OutputFile& file) : file_(file) {
     thread_ = std::thread([this] { Run(); });
 }
 
-TBackgroundWriter::~TBackgroundWriter() {
+BackgroundWriter::~BackgroundWriter() {
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -15,14 +15,14 @@ TBackgroundWriter::~TBackgroundWriter() {
     thread_.join();
 }
 
-void TBackgroundWriter::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
+void BackgroundWriter::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
     changed_.wait(lock, [this] { return !busy_; });
     if (error_) {
         std::rethrow_exception(error_);
     }
 }
 
-void TBackgroundWriter::Submit(std::string& data) {
+void BackgroundWriter::Submit(std::string& data) {
     std::unique_lock lock(mutex_);
     WaitUntilIdle(lock);
     inFlight_.swap(data);
@@ -32,12 +32,12 @@ void TBackgroundWriter::Submit(std::string& data) {
     changed_.notify_all();
 }
 
-void TBackgroundWriter::Finish() {
+void BackgroundWriter::Finish() {
     std::unique_lock lock(mutex_);
     WaitUntilIdle(lock);
 }
 
-void TBackgroundWriter::Run() {
+void BackgroundWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return busy_ || stop_; });

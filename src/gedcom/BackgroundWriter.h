@@ -13,14 +13,14 @@ namespace kinshade {
 // Writes full buffers to a file on a thread of its own while the caller fills the next one.
 // One buffer is in flight at a time; a failed write is raised to the caller at its next Submit
 // or Finish, and nothing more is written after it.
-class TBackgroundWriter {
+class BackgroundWriter {
 public:
     // Starts the thread; raises std::system_error when none can be started.
-    explicit TBackgroundWriter(OutputFile& file);
+    explicit BackgroundWriter(OutputFile& file);
     // Lets the buffer in flight be written, then ends the thread.
-    ~TBackgroundWriter();
-    TBackgroundWriter(const TBackgroundWriter&) = delete;
-    TBackgroundWriter& operator=(const TBackgroundWriter&) = delete;
+    ~BackgroundWriter();
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
     // Hands data over to be written and gives back an empty buffer in its place.
     void Submit(std::string& data);

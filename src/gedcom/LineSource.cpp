@@ -41,7 +41,7 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-TLineSource::TLineSource(std::unique_ptr<InputSource> input, size_t bufferSize, size_t maxLineBytes)
+LineSource::LineSource(std::unique_ptr<InputSource> input, size_t bufferSize, size_t maxLineBytes)
     : input_(std::move(input)),
       fileName_(input_->Name()),
       startSize_(std::max<size_t>(bufferSize, 1)),
@@ -57,9 +57,9 @@ TLineSource::TLineSource(std::unique_ptr<InputSource> input, size_t bufferSize, 
     CheckEncoding();
 }
 
-TLineSource::~TLineSource() = default;
+LineSource::~LineSource() = default;
 
-void TLineSource::CheckEncoding() {
+void LineSource::CheckEncoding() {
     while (!eof_ && end_ < 3) {
         Fill();
     }
@@ -72,7 +72,7 @@ void TLineSource::CheckEncoding() {
     }
 }
 
-size_t TLineSource::GrownSize(size_t size) const {
+size_t LineSource::GrownSize(size_t size) const {
     // At most one byte more than the longest line: room for its line end, and the proof of a
     // longer one. A buffer past half the bound goes there at once: doubled once more, it would
     // pass the bound, and a buffer of nearly the bound would be copied to grow by a little.
@@ -83,7 +83,7 @@ size_t TLineSource::GrownSize(size_t size) const {
     return std::max(size + 1, grown);
 }
 
-void TLineSource::MakeRoom() {
+void LineSource::MakeRoom() {
     bool full = end_ - begin_ == buffer_.size();  // a line longer than the buffer
     if (begin_ == 0 && !full) {
         return;  // the rest of the buffer is free: nothing moves
@@ -111,7 +111,7 @@ void TLineSource::MakeRoom() {
     begin_ = 0;
 }
 
-bool TLineSource::Fill() {
+bool LineSource::Fill() {
     MakeRoom();
     size_t got = input_->Read(buffer_.data() + end_, buffer_.size() - end_);
     if (got == 0) {
@@ -122,7 +122,7 @@ bool TLineSource::Fill() {
     return true;
 }
 
-size_t TLineSource::FindLineEnd(size_t from) const {
+size_t LineSource::FindLineEnd(size_t from) const {
     const char* data = buffer_.data();
     size_t i = from;
 #if defined(__SSE2__)
@@ -146,7 +146,7 @@ size_t TLineSource::FindLineEnd(size_t from) const {
     return kNoLineEnd;
 }
 
-bool TLineSource::ReadRawLine(std::string_view& line, long& lineNumber) {
+bool LineSource::ReadRawLine(std::string_view& line, long& lineNumber) {
     for (;;) {
         if (swallow_ != 0) {
             if (begin_ == end_ && !eof_) {
@@ -200,7 +200,7 @@ bool TLineSource::ReadRawLine(std::string_view& line, long& lineNumber) {
     }
 }
 
-bool TLineSource::NextStartsWithLevel() const {
+bool LineSource::NextStartsWithLevel() const {
     size_t i = begin_;
     if (swallow_ != 0 && i < end_ && buffer_[i] == swallow_) {
         ++i;
@@ -208,7 +208,7 @@ bool TLineSource::NextStartsWithLevel() const {
     return i < end_ && IsDigit(buffer_[i]);
 }
 
-bool TLineSource::NextLine() {
+bool LineSource::NextLine() {
     std::string_view line;
     long number = 0;
     if (havePending_) {
@@ -269,7 +269,7 @@ bool TLineSource::NextLine() {
     return true;
 }
 
-void TLineSource::ParseLine(std::string_view line, long lineNumber) {
+void LineSource::ParseLine(std::string_view line, long lineNumber) {
     size_t n = line.size();
     size_t i = SkipBlanks(line);
     if (!IsDigit(line[i])) {
@@ -339,19 +339,19 @@ void TLineSource::ParseLine(std::string_view line, long lineNumber) {
     lineNumber_ = lineNumber;
 }
 
-void TLineSource::Fail(long lineNumber, std::string_view line, const std::string& what) const {
+void LineSource::Fail(long lineNumber, std::string_view line, const std::string& what) const {
     throw Error(fileName_, lineNumber,
                 fmt::format("{}: \"{}\"", what, PrintableExcerpt(line, kExcerptLength)));
 }
 
-void TLineSource::FailTooLong(long lineNumber) const {
+void LineSource::FailTooLong(long lineNumber) const {
     constexpr size_t kMiB = size_t{1} << 20;
     std::string bound = maxLineBytes_ % kMiB == 0 ? fmt::format("{} MiB", maxLineBytes_ / kMiB)
                                                   : fmt::format("{} bytes", maxLineBytes_);
     throw Error(fileName_, fmt::format("line {} is longer than {}", lineNumber, bound));
 }
 
-void TLineSource::Warn(long lineNumber, std::string message) {
+void LineSource::Warn(long lineNumber, std::string message) {
     ++warningCount_;
     if (warnings_.size() < kMaxKeptReadWarnings) {
         warnings_.push_back({lineNumber, std::move(message)});

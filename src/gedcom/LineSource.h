@@ -19,7 +19,7 @@ namespace kinshade {
 // lines were joined to the value (Joined()). While the owner still holds views into the buffer
 // (HoldViews(true)), a refill does not move its bytes: it hands the whole buffer to the owner
 // and goes on in a fresh one, so earlier views stay valid as long as the owner keeps that buffer.
-class TLineSource {
+class LineSource {
 public:
     using Buffer = std::vector<char>;
 
@@ -38,11 +38,11 @@ public:
     static constexpr size_t kMaxLineBytes = size_t{256} << 20;
 
     // maxLineBytes is the longest line accepted (value joins included); tests make it small.
-    TLineSource(std::unique_ptr<InputSource> input, size_t bufferSize,
-                size_t maxLineBytes = kMaxLineBytes);
-    ~TLineSource();
-    TLineSource(const TLineSource&) = delete;
-    TLineSource& operator=(const TLineSource&) = delete;
+    LineSource(std::unique_ptr<InputSource> input, size_t bufferSize,
+               size_t maxLineBytes = kMaxLineBytes);
+    ~LineSource();
+    LineSource(const LineSource&) = delete;
+    LineSource& operator=(const LineSource&) = delete;
 
     void SetBufferOwner(BufferOwner* owner) { bufferOwner_ = owner; }
     void HoldViews(bool holding) { viewsHeld_ = holding; }

@@ -99,7 +99,7 @@ struct TReadGed::Batch {
         size_t addedWarnings = 0;  // warnings of this line in all
     };
 
-    TLineSource::Buffer buffer;
+    LineSource::Buffer buffer;
     LineList lines;
     std::vector<WideLine> wide;
     std::deque<std::string> texts;  // fields of wide lines that are no views into the buffer
@@ -126,7 +126,7 @@ struct TReadGed::Batch {
 };
 
 // Fills batches from a line source, on the caller's thread or on its own.
-class TReadGed::Producer : public TLineSource::BufferOwner {
+class TReadGed::Producer : public LineSource::BufferOwner {
 public:
     Producer(std::unique_ptr<InputSource> input, size_t bufferSize)
         : source_(std::move(input), bufferSize) {
@@ -143,7 +143,7 @@ public:
         }
     }
 
-    const TLineSource& Source() const { return source_; }
+    const LineSource& Source() const { return source_; }
 
     // Splits ahead on a thread of its own; without one (none can be started) the caller's
     // thread splits each batch when it is taken.
@@ -182,8 +182,8 @@ public:
     }
 
 private:
-    TLineSource::Buffer Acquire(size_t size) override {
-        TLineSource::Buffer buffer;
+    LineSource::Buffer Acquire(size_t size) override {
+        LineSource::Buffer buffer;
         {
             std::lock_guard lock(mutex_);
             if (!spareBuffers_.empty()) {
@@ -192,14 +192,14 @@ private:
             }
         }
         if (buffer.capacity() > 2 * size) {
-            buffer = TLineSource::Buffer();  // a buffer that held a longer line: let it go
+            buffer = LineSource::Buffer();  // a buffer that held a longer line: let it go
         }
         buffer.reserve(size);  // exactly: a resize alone may take twice the room
         buffer.resize(size);
         return buffer;
     }
 
-    void Retire(TLineSource::Buffer&& full) override {
+    void Retire(LineSource::Buffer&& full) override {
         filling_->buffer = std::move(full);
         retired_ = true;
     }
@@ -339,7 +339,7 @@ private:
         batch.wide.push_back(line);
     }
 
-    TLineSource source_;
+    LineSource source_;
     Batch* filling_ = nullptr;
     bool retired_ = false;
     bool carry_ = false;
@@ -350,7 +350,7 @@ private:
     std::condition_variable changed_;
     std::deque<std::unique_ptr<Batch>> ready_;
     std::vector<std::unique_ptr<Batch>> spareBatches_;
-    std::vector<TLineSource::Buffer> spareBuffers_;
+    std::vector<LineSource::Buffer> spareBuffers_;
     bool stop_ = false;
     std::exception_ptr failure_;  // the splitting thread ended without a last batch
     std::thread thread_;
@@ -362,7 +362,7 @@ TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/, size_t buffer
 TReadGed::TReadGed(std::unique_ptr<InputSource> input, size_t bufferSize)
     : fileName_(input->Name()),
       producer_(std::make_unique<Producer>(DecodeUtf16(std::move(input), encoding_), bufferSize)) {
-    const TLineSource& source = producer_->Source();
+    const LineSource& source = producer_->Source();
     fileSize_ = source.FileSize();
     byteOrderMark_ = source.ByteOrderMark();
     identity_ = source.Input().Identity();

@@ -17,7 +17,7 @@ namespace kinshade {
 // Forward-only cursor over the lines of a GEDCOM file. Reads through a few buffers, so memory does
 // not grow with the file; bytes pass unchanged. Lines of text without a level (a value split by a
 // bare line end) are joined to the value of the line before them after a CR, with a warning.
-// A line longer than TLineSource::kMaxLineBytes, joined text included, ends the read with an error.
+// A line longer than LineSource::kMaxLineBytes, joined text included, ends the read with an error.
 // A file of more than a few buffers is split into lines on a thread of its own, a few buffers
 // ahead of the caller; errors and warnings still arrive at the line they concern.
 class TReadGed {

@@ -117,7 +117,7 @@ void TWriteGed::FlushCopied() {
 void TWriteGed::FlushFullBuffer() {
     if (!background_ && !noBackground_) {
         try {
-            background_ = std::make_unique<TBackgroundWriter>(*file_);
+            background_ = std::make_unique<BackgroundWriter>(*file_);
         } catch (const std::system_error&) {
             noBackground_ = true;  // no thread to be had: write in line
         }

@@ -9,7 +9,7 @@
 
 namespace kinshade {
 
-class TBackgroundWriter;
+class BackgroundWriter;
 
 // Where the continuation lines of a value with line breaks go.
 enum class ContinuationMode {
@@ -73,7 +73,7 @@ private:
 
     std::unique_ptr<OutputFile> file_;
     // Declared after the file: it is gone before the file is.
-    std::unique_ptr<TBackgroundWriter> background_;
+    std::unique_ptr<BackgroundWriter> background_;
     bool noBackground_ = false;
     ContinuationMode contMode_;
     std::string buffer_;

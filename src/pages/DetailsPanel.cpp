@@ -23,7 +23,7 @@ QString Html(const QString& text) {
 
 }  // namespace
 
-TDetailsPanel::TDetailsPanel(TWizardState& state, QWidget* parent)
+DetailsPanel::DetailsPanel(TWizardState& state, QWidget* parent)
     : QTextBrowser(parent), state_(state) {
     setOpenLinks(false);
     document()->setDefaultStyleSheet(
@@ -32,16 +32,16 @@ TDetailsPanel::TDetailsPanel(TWizardState& state, QWidget* parent)
         "Select a person to see why they are in their list and how the output will hold them."));
     previewTimer_.setSingleShot(true);
     previewTimer_.setInterval(kPreviewDelayMs);
-    connect(&previewTimer_, &QTimer::timeout, this, &TDetailsPanel::FinishPreview);
+    connect(&previewTimer_, &QTimer::timeout, this, &DetailsPanel::FinishPreview);
 }
 
-QSize TDetailsPanel::sizeHint() const {
+QSize DetailsPanel::sizeHint() const {
     return {QTextBrowser::sizeHint().width(), fontMetrics().lineSpacing() * kHintLines};
 }
 
-void TDetailsPanel::ShowRow(const TRow* row, bool living) {
+void DetailsPanel::ShowRow(const ReviewRow* row, bool living) {
     record_ = row != nullptr ? row->Record : nullptr;
-    name_ = row != nullptr ? TRowList::NameOf(state_, *row) : QString();
+    name_ = row != nullptr ? RowList::NameOf(state_, *row) : QString();
     living_ = living;
     preview_.reset();
     previewError_.clear();
@@ -54,7 +54,7 @@ void TDetailsPanel::ShowRow(const TRow* row, bool living) {
     Render();
 }
 
-void TDetailsPanel::FinishPreview() {
+void DetailsPanel::FinishPreview() {
     previewTimer_.stop();
     if (!previewDue_ || record_ == nullptr) {
         return;
@@ -77,7 +77,7 @@ void TDetailsPanel::FinishPreview() {
     Render();
 }
 
-void TDetailsPanel::Render() {
+void DetailsPanel::Render() {
     if (record_ == nullptr) {
         clear();
         return;

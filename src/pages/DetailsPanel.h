@@ -8,21 +8,21 @@ namespace kinshade {
 
 class TPersData;
 class TWizardState;
-struct TRow;
+struct ReviewRow;
 
 // The review page's account of one person: the name, the list it is in and the reason with its
 // evidence line, the dates, every sign that the person may be alive, and the record as the
 // output will hold it, or "removed". The record is read from the input a moment after the person
 // is chosen (so that running through the rows reads nothing on the way), from where the analysis
 // found it.
-class TDetailsPanel : public QTextBrowser {
+class DetailsPanel : public QTextBrowser {
     Q_OBJECT
 public:
-    TDetailsPanel(TWizardState& state, QWidget* parent);
+    DetailsPanel(TWizardState& state, QWidget* parent);
 
     // Shows the person of the row, from the living list or the other one; nullptr shows no one.
     // Showing the person again reads the record again (a move may have changed it).
-    void ShowRow(const TRow* row, bool living);
+    void ShowRow(const ReviewRow* row, bool living);
     void Clear() { ShowRow(nullptr, false); }
     // Reads the record now when a reading is due.
     void FinishPreview();

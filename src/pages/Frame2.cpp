@@ -50,8 +50,8 @@ Control* Make(QWidget* parent, const char* name, const char* caption) {
     return control;
 }
 
-TRowGrid* MakeGrid(QWidget* parent, const char* name, TRowList* rows) {
-    auto* grid = new TRowGrid(parent);
+RowGrid* MakeGrid(QWidget* parent, const char* name, RowList* rows) {
+    auto* grid = new RowGrid(parent);
     grid->setObjectName(QString::fromLatin1(name));
     grid->setModel(rows);
     return grid;
@@ -59,7 +59,7 @@ TRowGrid* MakeGrid(QWidget* parent, const char* name, TRowList* rows) {
 
 // "Living Individuals (120)", "Living Individuals (3 of 120)",
 // "Other Individuals (132, 9 may be living)".
-QString Heading(const QString& title, const TRowList& list, bool mayBeLiving) {
+QString Heading(const QString& title, const RowList& list, bool mayBeLiving) {
     QString counts = list.Filtered()
                          ? QStringLiteral("%1 of %2").arg(list.ShownCount()).arg(list.Count())
                          : QString::number(list.Count());
@@ -75,7 +75,7 @@ TFrame2::TFrame2(TWizardState& state, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent),
       state_(state),
       dialogs_(dialogs),
-      textOrder_(std::make_unique<TTextOrder>(QLocale())) {
+      textOrder_(std::make_unique<TextOrder>(QLocale())) {
     resize(kWidth, kHeight);
     SetHelpContext(this, kHelpReviewPage);
     BuildControls();
@@ -96,8 +96,8 @@ TFrame2::TFrame2(TWizardState& state, Dialogs& dialogs, QWidget* parent)
 TFrame2::~TFrame2() = default;
 
 void TFrame2::BuildControls() {
-    LivingList = new TRowList(state_, false, this);
-    OtherList = new TRowList(state_, true, this);
+    LivingList = new RowList(state_, false, this);
+    OtherList = new RowList(state_, true, this);
     SearchBox = new SearchEdit(this);
     SearchBox->setObjectName(QStringLiteral("SearchBox"));
     SearchBox->setPlaceholderText(QStringLiteral("Search by name or identifier"));
@@ -111,9 +111,9 @@ void TFrame2::BuildControls() {
     UndoBut = Make<QPushButton>(this, "UndoBut", "Undo");
     UndoBut->setToolTip(QStringLiteral("Take back the last move (Ctrl+Z)"));
     MoveCautionedBut = Make<QPushButton>(this, "MoveCautionedBut", "Move all who may be living");
-    Details = new TDetailsPanel(state_, this);
+    Details = new DetailsPanel(state_, this);
     Details->setObjectName(QStringLiteral("Details"));
-    Warnings = new TWarningsPanel(this);
+    Warnings = new WarningsPanel(this);
     Warnings->setObjectName(QStringLiteral("Warnings"));
 
     setTabOrder(SearchBox, LivingListGrid);
@@ -133,11 +133,11 @@ void TFrame2::BuildControls() {
     connect(searchDelay_, &QTimer::timeout, this, &TFrame2::ApplySearch);
     connect(SearchBox, &QLineEdit::textChanged, searchDelay_, qOverload<>(&QTimer::start));
     connect(SearchBox, &QLineEdit::returnPressed, this, &TFrame2::ApplySearch);
-    connect(LivingList, &TRowList::Rearranged, this, [this] { Rearranged(LivingListGrid); });
-    connect(OtherList, &TRowList::Rearranged, this, [this] { Rearranged(OtherListGrid); });
-    connect(LivingListGrid, &TRowGrid::RowPicked, this, &TFrame2::LivingListGridClick);
-    connect(OtherListGrid, &TRowGrid::RowPicked, this, &TFrame2::OtherListGridClick);
-    for (TRowGrid* grid : {LivingListGrid, OtherListGrid}) {
+    connect(LivingList, &RowList::Rearranged, this, [this] { Rearranged(LivingListGrid); });
+    connect(OtherList, &RowList::Rearranged, this, [this] { Rearranged(OtherListGrid); });
+    connect(LivingListGrid, &RowGrid::RowPicked, this, &TFrame2::LivingListGridClick);
+    connect(OtherListGrid, &RowGrid::RowPicked, this, &TFrame2::OtherListGridClick);
+    for (RowGrid* grid : {LivingListGrid, OtherListGrid}) {
         connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, grid] {
             if (grid == detailsGrid_) {
                 FollowInDetails(grid);
@@ -196,15 +196,14 @@ void TFrame2::LayOut() {
 }
 
 void TFrame2::PrepareLists() {
-    prepared_ =
-        std::make_unique<TReviewRows>(BuildReviewRows(state_, *textOrder_, state_.Progress));
+    prepared_ = std::make_unique<ReviewRows>(BuildReviewRows(state_, *textOrder_, state_.Progress));
 }
 
 void TFrame2::FillLists() {
     if (!prepared_ || prepared_->Table->Rows.size() != state_.AllPersons.Slots()) {
-        prepared_ = std::make_unique<TReviewRows>(BuildReviewRows(state_, *textOrder_, nullptr));
+        prepared_ = std::make_unique<ReviewRows>(BuildReviewRows(state_, *textOrder_, nullptr));
     }
-    const std::unique_ptr<TReviewRows> rows = std::move(prepared_);
+    const std::unique_ptr<ReviewRows> rows = std::move(prepared_);
     moves_.clear();
     searchDelay_->stop();
     {
@@ -214,7 +213,7 @@ void TFrame2::FillLists() {
     table_ = rows->Table;
     LivingList->Assign(table_, std::move(rows->Living), rows->LivingCautioned);
     OtherList->Assign(table_, std::move(rows->Other), rows->OtherCautioned);
-    for (TRowGrid* grid : {LivingListGrid, OtherListGrid}) {
+    for (RowGrid* grid : {LivingListGrid, OtherListGrid}) {
         grid->ClearSelection();
         grid->SetActive(false);
         grid->ResetSortIndicator();
@@ -244,7 +243,7 @@ void TFrame2::ReleaseRows() {
     LivingList->Clear();
     OtherList->Clear();
     table_.reset();
-    for (TRowGrid* grid : {LivingListGrid, OtherListGrid}) {
+    for (RowGrid* grid : {LivingListGrid, OtherListGrid}) {
         grid->ClearSelection();
         grid->SetActive(false);
     }
@@ -290,9 +289,9 @@ bool TFrame2::Rearranging() const {
     return searchDelay_->isActive() || !LivingList->Settled() || !OtherList->Settled();
 }
 
-void TFrame2::Rearranged(TRowGrid* grid) {
+void TFrame2::Rearranged(RowGrid* grid) {
     ShowCounts();
-    const TRowList& list = grid == LivingListGrid ? *LivingList : *OtherList;
+    const RowList& list = grid == LivingListGrid ? *LivingList : *OtherList;
     const QModelIndex current = grid->currentIndex();
     const bool shown = current.isValid() && current.row() < list.ShownCount();
     // A person the search hides is not explained below the lists.
@@ -318,10 +317,10 @@ QSize TFrame2::sizeHint() const {
     return {width, std::max(QWidget::sizeHint().height(), kHeight * 3 / 2)};
 }
 
-void TFrame2::FollowInDetails(TRowGrid* grid) {
+void TFrame2::FollowInDetails(RowGrid* grid) {
     detailsGrid_ = grid;
     const bool living = grid == LivingListGrid;
-    const TRowList& list = living ? *LivingList : *OtherList;
+    const RowList& list = living ? *LivingList : *OtherList;
     const QModelIndex current = grid->currentIndex();
     if (current.isValid() && current.row() < list.ShownCount()) {
         Details->ShowRow(&list.Shown(current.row()), living);

@@ -15,14 +15,14 @@ class QTimer;
 namespace kinshade {
 
 class Dialogs;
-class TDetailsPanel;
-class TTextOrder;
+class DetailsPanel;
+class TextOrder;
 struct RowTable;
-struct TReviewRows;
-class TRowGrid;
-class TRowList;
+struct ReviewRows;
+class RowGrid;
+class RowList;
 class TPersData;
-class TWarningsPanel;
+class WarningsPanel;
 class TWizardState;
 
 // The review page: the individuals judged living on the left, all others on the right, a search
@@ -90,19 +90,19 @@ public:
 
     QLineEdit* SearchBox;
     QLabel* Label1;
-    TRowGrid* LivingListGrid;
+    RowGrid* LivingListGrid;
     QLabel* Label2;
-    TRowGrid* OtherListGrid;
+    RowGrid* OtherListGrid;
     QPushButton* ToOtherBut;
     QPushButton* ToLivingBut;
     QPushButton* UndoBut;
     QPushButton* MoveCautionedBut;
-    TDetailsPanel* Details;
-    TWarningsPanel* Warnings;
+    DetailsPanel* Details;
+    WarningsPanel* Warnings;
 
     // The rows of the two grids.
-    TRowList* LivingList;
-    TRowList* OtherList;
+    RowList* LivingList;
+    RowList* OtherList;
 
 private:
     void BuildControls();
@@ -110,24 +110,24 @@ private:
     void ApplySearch();
     // A search or an order now shows in the grid's list: the details follow only a person still
     // shown, and the current row stays in view.
-    void Rearranged(TRowGrid* grid);
+    void Rearranged(RowGrid* grid);
     // Shows the current row of the grid in the details panel, which follows that grid from now.
-    void FollowInDetails(TRowGrid* grid);
+    void FollowInDetails(RowGrid* grid);
     // Moves the rows of the records out of one list; anchorRow is where the keyboard goes on in
     // the list they left.
     void MoveRecords(bool toLiving, const std::unordered_set<const TPersData*>& records,
                      int anchorRow);
     // After a move or its undoing: the rows selected where they are now, in the grid picked, so
     // that they can be moved on, and shown in the details.
-    void Settle(TRowGrid* landed, const std::vector<bool>& marked);
+    void Settle(RowGrid* landed, const std::vector<bool>& marked);
 
     TWizardState& state_;
     Dialogs& dialogs_;
-    std::vector<TMove> moves_;  // since FillLists, for Undo
-    TRowGrid* detailsGrid_ = nullptr;
-    std::unique_ptr<TTextOrder> textOrder_;
-    std::shared_ptr<RowTable> table_;        // the rows both lists show
-    std::unique_ptr<TReviewRows> prepared_;  // by PrepareLists, for FillLists
+    std::vector<ReviewMove> moves_;  // since FillLists, for Undo
+    RowGrid* detailsGrid_ = nullptr;
+    std::unique_ptr<TextOrder> textOrder_;
+    std::shared_ptr<RowTable> table_;       // the rows both lists show
+    std::unique_ptr<ReviewRows> prepared_;  // by PrepareLists, for FillLists
     QTimer* searchDelay_;
 };
 

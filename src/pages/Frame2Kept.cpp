@@ -13,8 +13,8 @@ std::vector<KeptMove> TFrame2::KeptMoves() const {
     };
     std::vector<Kept> kept;
     std::unordered_map<std::string_view, size_t> byIdentifier;
-    for (const TMove& move : moves_) {
-        for (const TMovedPerson& person : move.People) {
+    for (const ReviewMove& move : moves_) {
+        for (const MovedPerson& person : move.People) {
             const auto position = static_cast<size_t>(person.Record->ListIndex);
             const std::string& identifier = state_.AllPersons.Key(position);
             auto [at, first] = byIdentifier.try_emplace(identifier, kept.size());

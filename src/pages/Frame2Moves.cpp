@@ -15,7 +15,7 @@ namespace kinshade {
 
 namespace {
 
-std::unordered_set<const TPersData*> SelectedRecords(const TRowGrid& grid, const TRowList& list) {
+std::unordered_set<const TPersData*> SelectedRecords(const RowGrid& grid, const RowList& list) {
     std::unordered_set<const TPersData*> records;
     for (int row : grid.SelectedRows()) {
         if (row < list.ShownCount()) {
@@ -67,9 +67,9 @@ void TFrame2::MoveRecords(bool toLiving, const std::unordered_set<const TPersDat
     if (records.empty() || !table_) {
         return;
     }
-    TRowList* from = toLiving ? OtherList : LivingList;
-    TRowList* to = toLiving ? LivingList : OtherList;
-    TRowGrid* fromGrid = toLiving ? OtherListGrid : LivingListGrid;
+    RowList* from = toLiving ? OtherList : LivingList;
+    RowList* to = toLiving ? LivingList : OtherList;
+    RowGrid* fromGrid = toLiving ? OtherListGrid : LivingListGrid;
     // The selections go first: carried through the change row by row, a large one costs more
     // than the move.
     LivingListGrid->ClearSelection();
@@ -78,7 +78,7 @@ void TFrame2::MoveRecords(bool toLiving, const std::unordered_set<const TPersDat
     if (positions.empty()) {
         return;
     }
-    TMove move{toLiving, {}};
+    ReviewMove move{toLiving, {}};
     move.People.reserve(positions.size());
     std::vector<std::string_view> notFound;
     std::vector<bool> moved(table_->Rows.size());
@@ -87,7 +87,7 @@ void TFrame2::MoveRecords(bool toLiving, const std::unordered_set<const TPersDat
     for (uint32_t position : positions) {
         TPersData* record = table_->Rows[position].Record;
         const std::string& identifier = state_.AllPersons.Key(position);
-        TMovedPerson person{record, record->Reason, false};
+        MovedPerson person{record, record->Reason, false};
         record->Reason = ReasonCode::Moved;
         table_->Moved[position] = 1;
         moved[position] = true;
@@ -118,13 +118,13 @@ void TFrame2::UndoButClick() {
     if (moves_.empty()) {
         return;
     }
-    const TMove move = std::move(moves_.back());
+    const ReviewMove move = std::move(moves_.back());
     moves_.pop_back();
-    TRowList* now = move.ToLiving ? LivingList : OtherList;
-    TRowList* back = move.ToLiving ? OtherList : LivingList;
-    TRowGrid* backGrid = move.ToLiving ? OtherListGrid : LivingListGrid;
+    RowList* now = move.ToLiving ? LivingList : OtherList;
+    RowList* back = move.ToLiving ? OtherList : LivingList;
+    RowGrid* backGrid = move.ToLiving ? OtherListGrid : LivingListGrid;
     std::vector<bool> marked(table_->Rows.size());
-    for (const TMovedPerson& person : move.People) {
+    for (const MovedPerson& person : move.People) {
         marked[static_cast<size_t>(person.Record->ListIndex)] = true;
     }
     LivingListGrid->ClearSelection();
@@ -152,9 +152,9 @@ void TFrame2::UndoButClick() {
     }
 }
 
-void TFrame2::Settle(TRowGrid* landed, const std::vector<bool>& marked) {
+void TFrame2::Settle(RowGrid* landed, const std::vector<bool>& marked) {
     const bool living = landed == LivingListGrid;
-    const TRowList& list = living ? *LivingList : *OtherList;
+    const RowList& list = living ? *LivingList : *OtherList;
     (living ? OtherListGrid : LivingListGrid)->SetActive(false);
     landed->SelectRows(list.ShownRowsOf(marked));
     // The rows moved stay picked: the arrow back takes them on.

@@ -10,16 +10,16 @@ namespace kinshade {
 class TPersData;
 
 // One person of a move between the review lists, as Undo needs it.
-struct TMovedPerson {
+struct MovedPerson {
     TPersData* Record = nullptr;
     ReasonCode Reason = ReasonCode::None;  // before the move
     bool EntryChanged = false;             // LivingPersons gained or lost an entry for them
 };
 
 // The people that one press of an arrow button (or "Move all who may be living") moved.
-struct TMove {
+struct ReviewMove {
     bool ToLiving = false;
-    std::vector<TMovedPerson> People;
+    std::vector<MovedPerson> People;
 };
 
 // Where the user put one person, by identifier, so that the move can be made again on a new

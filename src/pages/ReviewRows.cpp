@@ -106,7 +106,7 @@ void BuildPart(Building& b, size_t begin, size_t end, Part& out) {
                 b.lists[i] = kLivingList;
             }
         }
-        TRow& row = b.table.Rows[i];
+        ReviewRow& row = b.table.Rows[i];
         row.Record = record;
         row.TextFrom = static_cast<uint32_t>(i);
         row.Cautioned = caution != cautions.end() && caution->first == i;
@@ -148,7 +148,7 @@ void CheckCancel(const BusyScope& busy) {
 }
 
 // Compares two rows' texts without regard to case, decoding only where they are not ASCII.
-int CompareTexts(const TWizardState& state, const TRow& a, const TRow& b) {
+int CompareTexts(const TWizardState& state, const ReviewRow& a, const ReviewRow& b) {
     const TPersData& first = *state.AllPersons.Object(a.TextFrom);
     const TPersData& second = *state.AllPersons.Object(b.TextFrom);
     const std::string& firstKey = state.AllPersons.Key(a.TextFrom);
@@ -183,7 +183,7 @@ int CompareTexts(const TWizardState& state, const TRow& a, const TRow& b) {
 }
 
 // The positions of the live rows in the default order, each with its rank in it.
-std::vector<uint32_t> DefaultOrder(const TWizardState& state, const TTextOrder& textOrder,
+std::vector<uint32_t> DefaultOrder(const TWizardState& state, const TextOrder& textOrder,
                                    const RowTable& table, RowIndex& index,
                                    const std::vector<uint8_t>& lists,
                                    const std::vector<uint64_t>& labelDates,
@@ -301,7 +301,7 @@ std::string_view LabelName(const TPersData& person) {
     return std::string_view(person.Name).substr(0, person.Name.size() - LabelDatesSize(person));
 }
 
-QString RowText(const TWizardState& state, const TRow& row) {
+QString RowText(const TWizardState& state, const ReviewRow& row) {
     std::string text = state.AllPersons.Object(row.TextFrom)->Name;
     text += " [";
     text += state.AllPersons.Key(row.TextFrom);
@@ -309,8 +309,8 @@ QString RowText(const TWizardState& state, const TRow& row) {
     return DisplayText(text, state.CharacterSet);
 }
 
-TReviewRows BuildReviewRows(const TWizardState& state, const TTextOrder& textOrder,
-                            ProgressObserver* progress) {
+ReviewRows BuildReviewRows(const TWizardState& state, const TextOrder& textOrder,
+                           ProgressObserver* progress) {
     BusyScope busy(progress, "Listing the people", 100);
     const size_t count = state.AllPersons.Slots();
     auto table = std::make_shared<RowTable>();
@@ -340,7 +340,7 @@ TReviewRows BuildReviewRows(const TWizardState& state, const TTextOrder& textOrd
     busy.Advance(50);
     CheckCancel(busy);
 
-    TReviewRows rows;
+    ReviewRows rows;
     std::unordered_map<int, size_t> sharedAt;  // by the first record's position
     for (Part& part : built) {
         for (auto& [position, identifier] : part.longIdentifiers) {
@@ -363,10 +363,10 @@ TReviewRows BuildReviewRows(const TWizardState& state, const TTextOrder& textOrd
         const bool living = lists[position] == kLivingList;
         std::vector<uint32_t>& list = living ? rows.Living : rows.Other;
         int& cautioned = living ? rows.LivingCautioned : rows.OtherCautioned;
-        TRow& row = table->Rows[position];
+        ReviewRow& row = table->Rows[position];
         if (!list.empty() && index->Keys[list.back()].Rank == index->Keys[position].Rank) {
             // Texts equal without regard to case make one row: the first text, the last record.
-            const TRow& first = table->Rows[list.back()];
+            const ReviewRow& first = table->Rows[list.back()];
             cautioned -= first.Cautioned ? 1 : 0;
             row.TextFrom = first.TextFrom;
             list.back() = position;

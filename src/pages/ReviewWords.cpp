@@ -77,7 +77,7 @@ QString DateWords(std::string_view date, std::string_view characterSet) {
     return Text(date, characterSet);
 }
 
-QString SignWords(const TCaution& c, bool withLine, std::string_view characterSet) {
+QString SignWords(const Caution& c, bool withLine, std::string_view characterSet) {
     const QString text = Text(c.Text, characterSet);
     const QString relative = Text(c.Relative, characterSet);
     // The relative's identifier only where there is room for it.
@@ -162,9 +162,8 @@ ReasonGroup GroupOf(const TPersData& person) {
     return ReasonGroup::NoDates;
 }
 
-QString ReasonWords(const TPersData& person,
-                    std::span<const std::pair<uint32_t, TCaution>> cautions, bool withLines,
-                    std::string_view characterSet) {
+QString ReasonWords(const TPersData& person, std::span<const std::pair<uint32_t, Caution>> cautions,
+                    bool withLines, std::string_view characterSet) {
     auto with = [&](uint32_t line) { return withLines ? Line(line) : QString(); };
     switch (GroupOf(person)) {
         case ReasonGroup::Born:

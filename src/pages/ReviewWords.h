@@ -22,13 +22,12 @@ QString DateWords(std::string_view date, std::string_view characterSet);
 
 // One sign that a person may be alive: "a child born 1947", "a residence in 2002"; with
 // withLine, the line of its evidence too: "a child (I7) born 1947, line 4410".
-QString SignWords(const TCaution& caution, bool withLine, std::string_view characterSet);
+QString SignWords(const Caution& caution, bool withLine, std::string_view characterSet);
 
 // Why the person is in their list: "born 1950", "died 1890", "may be living: a child born 1947";
 // with withLines, with the line of the evidence and every sign rather than the first.
-QString ReasonWords(const TPersData& person,
-                    std::span<const std::pair<uint32_t, TCaution>> cautions, bool withLines,
-                    std::string_view characterSet);
+QString ReasonWords(const TPersData& person, std::span<const std::pair<uint32_t, Caution>> cautions,
+                    bool withLines, std::string_view characterSet);
 
 // The order the reasons' words sort in: their first words alphabetically ("born", "died",
 // "marked", "married", "may be living", "moved", "no dates").

@@ -22,7 +22,7 @@ QColor Blend(const QColor& from, const QColor& to, double share) {
 
 }  // namespace
 
-TRowGrid::TRowGrid(QWidget* parent) : QTreeView(parent) {
+RowGrid::RowGrid(QWidget* parent) : QTreeView(parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -48,10 +48,10 @@ TRowGrid::TRowGrid(QWidget* parent) : QTreeView(parent) {
     SetActive(false);
 }
 
-void TRowGrid::setModel(QAbstractItemModel* model) {
+void RowGrid::setModel(QAbstractItemModel* model) {
     QTreeView::setModel(model);
     if (model != nullptr) {
-        connect(model, &QAbstractItemModel::modelReset, this, &TRowGrid::FitColumns);
+        connect(model, &QAbstractItemModel::modelReset, this, &RowGrid::FitColumns);
     }
     MeasureColumns();
     FitColumns();
@@ -59,7 +59,7 @@ void TRowGrid::setModel(QAbstractItemModel* model) {
     ResetSortIndicator();
 }
 
-void TRowGrid::MeasureColumns() {
+void RowGrid::MeasureColumns() {
     const QFontMetrics metrics = fontMetrics();
     const QFontMetrics headings(header()->font());
     auto advance = [&metrics](const char* text) {
@@ -90,7 +90,7 @@ void TRowGrid::MeasureColumns() {
     }
 }
 
-int TRowGrid::FullWidth() const {
+int RowGrid::FullWidth() const {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int wanted : wanted_) {
         width += wanted;
@@ -98,7 +98,7 @@ int TRowGrid::FullWidth() const {
     return width;
 }
 
-void TRowGrid::FitColumns() {
+void RowGrid::FitColumns() {
     if (userSized_ || model() == nullptr) {
         return;
     }
@@ -133,14 +133,14 @@ void TRowGrid::FitColumns() {
     fitting_ = false;
 }
 
-bool TRowGrid::viewportEvent(QEvent* event) {
+bool RowGrid::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Resize) {
         FitColumns();
     }
     return QTreeView::viewportEvent(event);
 }
 
-void TRowGrid::changeEvent(QEvent* event) {
+void RowGrid::changeEvent(QEvent* event) {
     QTreeView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         MeasureColumns();
@@ -148,7 +148,7 @@ void TRowGrid::changeEvent(QEvent* event) {
     }
 }
 
-bool TRowGrid::event(QEvent* event) {
+bool RowGrid::event(QEvent* event) {
     const bool handled = QTreeView::event(event);
     if (event->type() == QEvent::ApplicationPaletteChange) {
         ApplyPalette();  // the desktop switched from a light theme to a dark one, or back
@@ -156,12 +156,12 @@ bool TRowGrid::event(QEvent* event) {
     return handled;
 }
 
-void TRowGrid::ResetSortIndicator() {
+void RowGrid::ResetSortIndicator() {
     const QSignalBlocker quiet(header());
     header()->setSortIndicator(kNameColumn, Qt::AscendingOrder);
 }
 
-void TRowGrid::SetActive(bool active) {
+void RowGrid::SetActive(bool active) {
     if (active == active_) {
         return;
     }
@@ -169,7 +169,7 @@ void TRowGrid::SetActive(bool active) {
     ApplyPalette();
 }
 
-void TRowGrid::ApplyPalette() {
+void RowGrid::ApplyPalette() {
     // Only the selection's colours are the grid's own: all else follows the desktop's palette.
     QPalette colours = QApplication::palette(this);
     colours.setResolveMask(0);
@@ -195,7 +195,7 @@ void TRowGrid::ApplyPalette() {
     viewport()->update();
 }
 
-void TRowGrid::keyPressEvent(QKeyEvent* event) {
+void RowGrid::keyPressEvent(QKeyEvent* event) {
     const QPersistentModelIndex before = currentIndex();
     const QItemSelection selected =
         selectionModel() != nullptr ? selectionModel()->selection() : QItemSelection();
@@ -207,14 +207,14 @@ void TRowGrid::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TRowGrid::mouseReleaseEvent(QMouseEvent* event) {
+void RowGrid::mouseReleaseEvent(QMouseEvent* event) {
     QTreeView::mouseReleaseEvent(event);
     if (!quiet_ && SelectedRow() >= 0) {
         emit RowPicked();
     }
 }
 
-std::vector<int> TRowGrid::SelectedRows() const {
+std::vector<int> RowGrid::SelectedRows() const {
     std::vector<int> rows;
     if (selectionModel() == nullptr) {
         return rows;
@@ -229,7 +229,7 @@ std::vector<int> TRowGrid::SelectedRows() const {
     return rows;
 }
 
-int TRowGrid::SelectedRow() const {
+int RowGrid::SelectedRow() const {
     if (selectionModel() == nullptr) {
         return -1;
     }
@@ -242,7 +242,7 @@ int TRowGrid::SelectedRow() const {
     return top;
 }
 
-void TRowGrid::ClearSelection() {
+void RowGrid::ClearSelection() {
     quiet_ = true;
     if (selectionModel() != nullptr) {
         selectionModel()->clearSelection();
@@ -250,7 +250,7 @@ void TRowGrid::ClearSelection() {
     quiet_ = false;
 }
 
-void TRowGrid::SelectRows(const std::vector<int>& rows) {
+void RowGrid::SelectRows(const std::vector<int>& rows) {
     if (selectionModel() == nullptr || model() == nullptr) {
         return;
     }
@@ -275,7 +275,7 @@ void TRowGrid::SelectRows(const std::vector<int>& rows) {
     quiet_ = false;
 }
 
-void TRowGrid::PlaceCurrent(int row) {
+void RowGrid::PlaceCurrent(int row) {
     if (selectionModel() == nullptr || model() == nullptr) {
         return;
     }

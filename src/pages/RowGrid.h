@@ -14,10 +14,10 @@ namespace kinshade {
 // of them, both taken from the desktop's palette. The columns share the grid's width, each
 // between the room its usual texts need and the least that still says something, so that every
 // column shows without scrolling sideways, until the user sizes one.
-class TRowGrid : public QTreeView {
+class RowGrid : public QTreeView {
     Q_OBJECT
 public:
-    explicit TRowGrid(QWidget* parent);
+    explicit RowGrid(QWidget* parent);
 
     void setModel(QAbstractItemModel* model) override;
 

@@ -23,7 +23,7 @@ constexpr size_t kRowsWorkedOutAtOnce = 20000;
 
 }  // namespace
 
-TRowList::TRowList(const TWizardState& state, bool marksCautions, QObject* parent)
+RowList::RowList(const TWizardState& state, bool marksCautions, QObject* parent)
     : QAbstractTableModel(parent),
       state_(state),
       marksCautions_(marksCautions),
@@ -34,19 +34,19 @@ TRowList::TRowList(const TWizardState& state, bool marksCautions, QObject* paren
     movedMark_ = style->standardIcon(marksCautions ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft);
 }
 
-TRowList::~TRowList() {
+RowList::~RowList() {
     WaitForJob();
 }
 
-void TRowList::WaitForJob() {
+void RowList::WaitForJob() {
     if (job_) {
         job_->thread.join();
         job_.reset();
     }
 }
 
-void TRowList::Assign(std::shared_ptr<RowTable> table, std::vector<uint32_t> positions,
-                      int cautioned) {
+void RowList::Assign(std::shared_ptr<RowTable> table, std::vector<uint32_t> positions,
+                     int cautioned) {
     WaitForJob();
     beginResetModel();
     table_ = std::move(table);
@@ -60,11 +60,11 @@ void TRowList::Assign(std::shared_ptr<RowTable> table, std::vector<uint32_t> pos
     endResetModel();
 }
 
-void TRowList::Clear() {
+void RowList::Clear() {
     Assign(std::make_shared<RowTable>(), {}, 0);
 }
 
-std::vector<uint32_t> TRowList::Take(const std::vector<bool>& marked) {
+std::vector<uint32_t> RowList::Take(const std::vector<bool>& marked) {
     std::vector<uint32_t> taken;
     auto isMarked = [&marked](uint32_t position) {
         return position < marked.size() && marked[position];
@@ -89,7 +89,7 @@ std::vector<uint32_t> TRowList::Take(const std::vector<bool>& marked) {
     return taken;
 }
 
-void TRowList::Add(std::vector<uint32_t> positions) {
+void RowList::Add(std::vector<uint32_t> positions) {
     if (positions.empty()) {
         return;
     }
@@ -157,7 +157,7 @@ void TRowList::Add(std::vector<uint32_t> positions) {
     });
 }
 
-bool TRowList::InView(uint32_t position) const {
+bool RowList::InView(uint32_t position) const {
     if (words_.empty()) {
         return true;
     }
@@ -165,16 +165,16 @@ bool TRowList::InView(uint32_t position) const {
     return HoldsEvery(table_->Index->Words(position), words_);
 }
 
-int TRowList::ShownCount() const {
+int RowList::ShownCount() const {
     return static_cast<int>(identity_ ? rows_.size() : shown_.size());
 }
 
-void TRowList::SetFilter(const QString& text) {
+void RowList::SetFilter(const QString& text) {
     wanted_.filter = text;
     Refresh();
 }
 
-void TRowList::sort(int column, Qt::SortOrder order) {
+void RowList::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= kColumnCount) {
         return;
     }
@@ -183,7 +183,7 @@ void TRowList::sort(int column, Qt::SortOrder order) {
     Refresh();
 }
 
-ShownRequest TRowList::Request(const View& view) const {
+ShownRequest RowList::Request(const View& view) const {
     ShownRequest request;
     request.Index = table_->Index;
     request.Rows = rows_;
@@ -196,7 +196,7 @@ ShownRequest TRowList::Request(const View& view) const {
     return request;
 }
 
-void TRowList::Refresh() {
+void RowList::Refresh() {
     if (job_ || wanted_ == applied_) {
         return;  // (the job's end comes back here)
     }
@@ -218,11 +218,11 @@ void TRowList::Refresh() {
         } catch (...) {
             promise->set_exception(std::current_exception());
         }
-        QMetaObject::invokeMethod(this, &TRowList::Collect, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &RowList::Collect, Qt::QueuedConnection);
     });
 }
 
-void TRowList::Collect() {
+void RowList::Collect() {
     if (!job_ || job_->shown.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return;
     }
@@ -241,7 +241,7 @@ void TRowList::Collect() {
     Refresh();
 }
 
-void TRowList::Settle() {
+void RowList::Settle() {
     while (!Settled()) {
         if (job_) {
             job_->shown.wait();
@@ -252,7 +252,7 @@ void TRowList::Settle() {
     }
 }
 
-void TRowList::Show(const View& view, std::vector<uint32_t> shown) {
+void RowList::Show(const View& view, std::vector<uint32_t> shown) {
     Rearrange([&] {
         applied_ = view;
         words_ = SearchWords(view.filter);
@@ -267,7 +267,7 @@ void TRowList::Show(const View& view, std::vector<uint32_t> shown) {
     emit Rearranged();
 }
 
-std::vector<int> TRowList::ShownRowsOf(const std::vector<bool>& marked) const {
+std::vector<int> RowList::ShownRowsOf(const std::vector<bool>& marked) const {
     std::vector<int> rows;
     for (int row = 0, shown = ShownCount(); row < shown; ++row) {
         const uint32_t position = ShownPosition(row);
@@ -278,7 +278,7 @@ std::vector<int> TRowList::ShownRowsOf(const std::vector<bool>& marked) const {
     return rows;
 }
 
-std::vector<int> TRowList::ShownRowsOf(const std::unordered_set<const TPersData*>& records) const {
+std::vector<int> RowList::ShownRowsOf(const std::unordered_set<const TPersData*>& records) const {
     std::vector<bool> marked(table_->Rows.size());
     for (const TPersData* record : records) {
         if (record != nullptr && static_cast<size_t>(record->ListIndex) < marked.size()) {
@@ -288,7 +288,7 @@ std::vector<int> TRowList::ShownRowsOf(const std::unordered_set<const TPersData*
     return ShownRowsOf(marked);
 }
 
-void TRowList::Rearrange(const std::function<void()>& change) {
+void RowList::Rearrange(const std::function<void()>& change) {
     emit layoutAboutToBeChanged();
     const QModelIndexList before = persistentIndexList();
     std::vector<int64_t> positions;
@@ -328,7 +328,7 @@ void TRowList::Rearrange(const std::function<void()>& change) {
     emit layoutChanged();
 }
 
-QString TRowList::NameOf(const TWizardState& state, const TRow& row) {
+QString RowList::NameOf(const TWizardState& state, const ReviewRow& row) {
     const std::string_view readable =
         state.ReadableName(static_cast<size_t>(row.Record->ListIndex));
     if (!readable.empty()) {
@@ -338,13 +338,13 @@ QString TRowList::NameOf(const TWizardState& state, const TRow& row) {
     return DisplayText(LabelName(*row.Record), state.CharacterSet).simplified();
 }
 
-QString TRowList::TextOf(const TRow& row) const {
+QString RowList::TextOf(const ReviewRow& row) const {
     return RowText(state_, row);
 }
 
-QString TRowList::ToolTip(uint32_t position) const {
+QString RowList::ToolTip(uint32_t position) const {
     // The whole name, also where the column cuts it off, and what marks the row.
-    const TRow& row = table_->Rows[position];
+    const ReviewRow& row = table_->Rows[position];
     const TPersData& person = *row.Record;
     QString text = NameOf(state_, row) + QStringLiteral(" (") +
                    DisplayText(state_.AllPersons.Key(position), state_.CharacterSet) +
@@ -361,20 +361,20 @@ QString TRowList::ToolTip(uint32_t position) const {
     return PlainToolTip(text);
 }
 
-int TRowList::rowCount(const QModelIndex& parent) const {
+int RowList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ShownCount();
 }
 
-int TRowList::columnCount(const QModelIndex& parent) const {
+int RowList::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnCount;
 }
 
-QVariant TRowList::data(const QModelIndex& index, int role) const {
+QVariant RowList::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= ShownCount()) {
         return {};
     }
     const uint32_t position = ShownPosition(index.row());
-    const TRow& row = table_->Rows[position];
+    const ReviewRow& row = table_->Rows[position];
     const TPersData& person = *row.Record;
     const bool moved = person.Reason == ReasonCode::Moved;
     switch (role) {
@@ -416,7 +416,7 @@ QVariant TRowList::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant TRowList::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant RowList::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
         return ColumnHeading(section);
     }

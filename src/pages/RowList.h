@@ -24,16 +24,16 @@ class TWizardState;
 // regard to case. The rows shown are those holding every word of the search, in the order of the
 // column the user sorts by. On a large list the search and the sort are worked out on a thread of
 // their own, and shown when ready; a move shows at once. The list does not own the records.
-class TRowList : public QAbstractTableModel {
+class RowList : public QAbstractTableModel {
     Q_OBJECT
 public:
     // marksCautions: rows with signs of life stand out (in the list of those published).
-    TRowList(const TWizardState& state, bool marksCautions, QObject* parent);
-    ~TRowList() override;
+    RowList(const TWizardState& state, bool marksCautions, QObject* parent);
+    ~RowList() override;
 
     // --- every row, in the default order ----------------------------------------------------
     int Count() const { return static_cast<int>(rows_.size()); }
-    const TRow& At(int row) const { return table_->Rows[rows_[static_cast<size_t>(row)]]; }
+    const ReviewRow& At(int row) const { return table_->Rows[rows_[static_cast<size_t>(row)]]; }
     int CautionedCount() const { return cautioned_; }
 
     // Shows these rows of the table (positions in the default order, cautioned of them with signs
@@ -48,7 +48,7 @@ public:
 
     // --- the rows shown -----------------------------------------------------------------------
     int ShownCount() const;
-    const TRow& Shown(int row) const { return table_->Rows[ShownPosition(row)]; }
+    const ReviewRow& Shown(int row) const { return table_->Rows[ShownPosition(row)]; }
     uint32_t ShownPosition(int row) const {
         return identity_ ? rows_[static_cast<size_t>(row)] : shown_[static_cast<size_t>(row)];
     }
@@ -66,9 +66,9 @@ public:
     std::vector<int> ShownRowsOf(const std::unordered_set<const TPersData*>& records) const;
 
     // The name of a row as a reader writes it (where the analysis kept it; else the label's).
-    static QString NameOf(const TWizardState& state, const TRow& row);
+    static QString NameOf(const TWizardState& state, const ReviewRow& row);
     // The text of a row: "label [identifier]".
-    QString TextOf(const TRow& row) const;
+    QString TextOf(const ReviewRow& row) const;
 
     // The first column's index of a shown row.
     using QAbstractTableModel::index;

@@ -21,7 +21,7 @@ class TWizardState;
 // ("label [identifier]", which orders the rows by default; see RowText), and whether there are
 // signs that the individual may be alive. Rows are made for a million individuals at once: the
 // text is made only when shown.
-struct TRow {
+struct ReviewRow {
     TPersData* Record = nullptr;
     // The position in AllPersons of the record whose label is the row's text: its own, or that of
     // the first of records whose texts differ only in case, which make one row.
@@ -89,7 +89,7 @@ private:
 // empty rows). The lists hold positions; the page and its lists change Rows and Moved on the
 // window's thread only.
 struct RowTable {
-    std::vector<TRow> Rows;
+    std::vector<ReviewRow> Rows;
     std::shared_ptr<const RowIndex> Index;
     // By position: moved by hand, for sorting by the reason away from the window's thread.
     std::vector<uint8_t> Moved;

@@ -36,7 +36,7 @@ std::mutex& RankCacheMutex() {
 
 }  // namespace
 
-TTextOrder::TTextOrder(const QLocale& locale) : collator_(locale) {
+TextOrder::TextOrder(const QLocale& locale) : collator_(locale) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
     // The C locale and English share a BCP 47 name, but not an order.
     const QString name = locale.name() + QLatin1Char('|') + locale.bcp47Name();
@@ -52,18 +52,18 @@ TTextOrder::TTextOrder(const QLocale& locale) : collator_(locale) {
     cache.emplace(name, Ranks{ranks_, prefixRanks_});
 }
 
-int TTextOrder::Compare(QStringView a, QStringView b) const {
+int TextOrder::Compare(QStringView a, QStringView b) const {
     return CompareWith(collator_, a, b);
 }
 
-int TTextOrder::CompareWith(const QCollator& collator, QStringView a, QStringView b) {
+int TextOrder::CompareWith(const QCollator& collator, QStringView a, QStringView b) {
     if (int order = collator.compare(a, b); order != 0) {
         return order;
     }
     return a.compare(b, Qt::CaseInsensitive);
 }
 
-void TTextOrder::RankCharacters() {
+void TextOrder::RankCharacters() {
     ranks_.fill(kUnknown);
     std::vector<QString> singles;
     for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c) {
@@ -104,7 +104,7 @@ void TTextOrder::RankCharacters() {
     }
 }
 
-void TTextOrder::RankAccentedLetters() {
+void TextOrder::RankAccentedLetters() {
     prefixRanks_.fill(kUnknown);
     std::copy(ranks_.begin(), ranks_.end(), prefixRanks_.begin());
     if (std::all_of(ranks_.begin(), ranks_.end(), [](uint8_t rank) { return rank == kUnknown; })) {
@@ -154,7 +154,7 @@ void TTextOrder::RankAccentedLetters() {
     RankLettersAfterAscii(followers);
 }
 
-void TTextOrder::RankLettersAfterAscii(const std::vector<QString>& followers) {
+void TextOrder::RankLettersAfterAscii(const std::vector<QString>& followers) {
     // The Latin-1 letters left, where the collator puts them after every printable ASCII
     // character (as one that orders by code point does): ranks of their own above those.
     std::vector<QString> letters;
@@ -205,7 +205,7 @@ void TTextOrder::RankLettersAfterAscii(const std::vector<QString>& followers) {
     prefixRanks_ = ranked;
 }
 
-bool TTextOrder::FullyRanked(QStringView text) const {
+bool TextOrder::FullyRanked(QStringView text) const {
     for (QChar c : text) {
         if (RankOf(c) == kUnknown) {
             return false;
@@ -214,7 +214,7 @@ bool TTextOrder::FullyRanked(QStringView text) const {
     return true;
 }
 
-int TTextOrder::CompareByRanks(QStringView a, QStringView b) const {
+int TextOrder::CompareByRanks(QStringView a, QStringView b) const {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
         const int ra = ranks_[a[i].unicode()];
@@ -226,7 +226,7 @@ int TTextOrder::CompareByRanks(QStringView a, QStringView b) const {
     return Sign(static_cast<int>(a.size() - b.size()));
 }
 
-TTextOrder::Prefix TTextOrder::PrefixOf(QStringView text) const {
+TextOrder::Prefix TextOrder::PrefixOf(QStringView text) const {
     std::array<uint8_t, 32> bytes;
     const qsizetype size = text.size();
     const QChar* chars = text.constData();
@@ -257,7 +257,7 @@ TTextOrder::Prefix TTextOrder::PrefixOf(QStringView text) const {
     return prefix;
 }
 
-int TTextOrder::ComparePrefixes(const Prefix& a, const Prefix& b) {
+int TextOrder::ComparePrefixes(const Prefix& a, const Prefix& b) {
     for (size_t word = 0; word < a.words.size(); ++word) {
         const uint64_t x = a.words[word];
         const uint64_t y = b.words[word];
@@ -276,9 +276,9 @@ int TTextOrder::ComparePrefixes(const Prefix& a, const Prefix& b) {
     return 0;
 }
 
-std::vector<uint32_t> TTextOrder::Sorted(uint32_t count,
-                                         const std::function<QStringView(uint32_t)>& text,
-                                         std::vector<bool>* distinct) const {
+std::vector<uint32_t> TextOrder::Sorted(uint32_t count,
+                                        const std::function<QStringView(uint32_t)>& text,
+                                        std::vector<bool>* distinct) const {
     // A large list is sorted in parts, one per processor, each with a collator of its own, and
     // the parts merged.
     const int parts = PartsFor(count);

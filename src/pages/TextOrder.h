@@ -13,9 +13,9 @@ namespace kinshade {
 // The order of the review lists' texts: the locale's collation without regard to case; texts that
 // collate alike are ordered case-blind character by character, so that only texts equal without
 // regard to case are equal.
-class TTextOrder {
+class TextOrder {
 public:
-    explicit TTextOrder(const QLocale& locale);
+    explicit TextOrder(const QLocale& locale);
 
     int Compare(QStringView a, QStringView b) const;
 

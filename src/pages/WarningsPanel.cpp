@@ -15,7 +15,7 @@ constexpr int kListLines = 4;
 
 }  // namespace
 
-TWarningsPanel::TWarningsPanel(QWidget* parent) : QWidget(parent) {
+WarningsPanel::WarningsPanel(QWidget* parent) : QWidget(parent) {
     Toggle = new QToolButton(this);
     Toggle->setObjectName(QStringLiteral("WarningsToggle"));
     Toggle->setCheckable(true);
@@ -34,12 +34,12 @@ TWarningsPanel::TWarningsPanel(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(2);
     layout->addWidget(Toggle);
     layout->addWidget(List);
-    connect(Toggle, &QToolButton::toggled, this, &TWarningsPanel::Expand);
+    connect(Toggle, &QToolButton::toggled, this, &WarningsPanel::Expand);
     Clear();
 }
 
-void TWarningsPanel::Show(const std::vector<ReadWarning>& kept, size_t total,
-                          const std::vector<TSharedIdentifier>& shared) {
+void WarningsPanel::Show(const std::vector<ReadWarning>& kept, size_t total,
+                         const std::vector<SharedIdentifier>& shared) {
     QStringList lines;
     for (const ReadWarning& warning : kept) {
         lines << QStringLiteral("line %1: ").arg(warning.line) + DisplayText(warning.message);
@@ -48,7 +48,7 @@ void TWarningsPanel::Show(const std::vector<ReadWarning>& kept, size_t total,
         lines << QStringLiteral("%1 more warnings of the reader are not listed.")
                      .arg(total - kept.size());
     }
-    for (const TSharedIdentifier& identifier : shared) {
+    for (const SharedIdentifier& identifier : shared) {
         lines << QStringLiteral(
                      "%1 records have the identifier %2: the output treats them alike, so "
                      "moving one moves %3.")
@@ -65,7 +65,7 @@ void TWarningsPanel::Show(const std::vector<ReadWarning>& kept, size_t total,
     Expand(count > 0);
 }
 
-void TWarningsPanel::Expand(bool open) {
+void WarningsPanel::Expand(bool open) {
     const QSignalBlocker quiet(Toggle);
     Toggle->setChecked(open);
     Toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);

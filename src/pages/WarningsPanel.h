@@ -12,7 +12,7 @@ class QToolButton;
 namespace kinshade {
 
 // An identifier that more than one individual record has.
-struct TSharedIdentifier {
+struct SharedIdentifier {
     std::string Identifier;
     int Records = 0;
 };
@@ -20,14 +20,14 @@ struct TSharedIdentifier {
 // The foot of the review page: what the reader repaired in the file and the identifiers that
 // several records share, under a heading that opens and closes the list. Without any it stays
 // closed.
-class TWarningsPanel : public QWidget {
+class WarningsPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit TWarningsPanel(QWidget* parent);
+    explicit WarningsPanel(QWidget* parent);
 
     // kept: the reader's first warnings; total: how many it found.
     void Show(const std::vector<ReadWarning>& kept, size_t total,
-              const std::vector<TSharedIdentifier>& shared);
+              const std::vector<SharedIdentifier>& shared);
     void Clear() { Show({}, 0, {}); }
     // Opens or closes the list.
     void Expand(bool open);

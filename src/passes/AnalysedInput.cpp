@@ -15,30 +15,30 @@ namespace {
 
 }  // namespace
 
-TAnalysedInput TAnalysedInput::Of(const TReadGed& input) {
-    return TAnalysedInput{input.FileName(), input.Identity(), input.Fingerprint(),
-                          input.BytesRead()};
+AnalysedInput AnalysedInput::Of(const TReadGed& input) {
+    return AnalysedInput{input.FileName(), input.Identity(), input.Fingerprint(),
+                         input.BytesRead()};
 }
 
-void TAnalysedInput::CheckOpened(const TReadGed& input) const {
+void AnalysedInput::CheckOpened(const TReadGed& input) const {
     if (!Identity || input.Identity() != Identity) {
         Changed(Path);
     }
 }
 
-void TAnalysedInput::CheckRead(const TReadGed& input) const {
+void AnalysedInput::CheckRead(const TReadGed& input) const {
     if (input.BytesRead() != Bytes || input.Fingerprint() != Fingerprint) {
         Changed(Path);
     }
 }
 
-void TAnalysedInput::CheckName() const {
+void AnalysedInput::CheckName() const {
     if (!Identity || IdentityOf(Path) != Identity) {
         Changed(Path);
     }
 }
 
-void TAnalysedInput::CheckMovedTo(const std::string& movedTo) const {
+void AnalysedInput::CheckMovedTo(const std::string& movedTo) const {
     std::optional<FileIdentity> now = IdentityOf(movedTo);
     if (!Identity || !now || !now->SameContentsAs(*Identity)) {
         Changed(Path);

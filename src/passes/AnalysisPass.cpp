@@ -49,10 +49,10 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
 // Gives the family date to every spouse found whose birth date it follows. The date is keyed
 // only when a found spouse has a birth date to compare it with.
 void HandOverFamilyDate(const std::string& date, uint32_t line, const std::vector<int>& spouses,
-                        TPersonList& allPersons) {
+                        PersonList& allPersons) {
     std::optional<std::string> dateKey;
     for (int spouse : spouses) {
-        if (spouse == TPersonList::kNotFound) {
+        if (spouse == PersonList::kNotFound) {
             continue;
         }
         TPersData* person = allPersons.Object(static_cast<size_t>(spouse));
@@ -130,7 +130,7 @@ std::string StripChar(char ch, std::string_view text) {
     return result;
 }
 
-void AnalysisPass::FindEventDate(TPassCursor& cursor) {
+void AnalysisPass::FindEventDate(PassCursor& cursor) {
     const TReadGed& reader = cursor.Reader();
     event_.date.clear();
     event_.line = 0;
@@ -156,9 +156,9 @@ void AnalysisPass::FindEventDate(TPassCursor& cursor) {
     }
 }
 
-void AnalysisPass::Run(TReadGed& input, TPersonList& allPersons, TLivingList& livingPersons,
-                       TCautionList& cautions) {
-    TPassCursor cursor(input, progress_, "Analysing");
+void AnalysisPass::Run(TReadGed& input, PersonList& allPersons, TLivingList& livingPersons,
+                       CautionList& cautions) {
+    PassCursor cursor(input, progress_, "Analysing");
     // Room for as many individuals as a file of this size usually holds (regrowing the index of a
     // large file costs as much as filling it), within a cap, so that a large file of few
     // individuals costs no memory for it.
@@ -190,7 +190,7 @@ void AnalysisPass::Run(TReadGed& input, TPersonList& allPersons, TLivingList& li
     BuildLivingList(input.FileName(), allPersons, livingPersons, cautions);
 }
 
-void AnalysisPass::DigestIndividual(TPassCursor& cursor, TPersonList& allPersons) {
+void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) {
     const TReadGed& reader = cursor.Reader();
     std::string key(reader.XRef());
     allPersons.Prefetch(key);  // the append comes after the whole record
@@ -288,7 +288,7 @@ void AnalysisPass::DigestIndividual(TPassCursor& cursor, TPersonList& allPersons
     digest->DeathLine = deathLine;
 }
 
-void AnalysisPass::ReadHeader(TPassCursor& cursor) {
+void AnalysisPass::ReadHeader(PassCursor& cursor) {
     const TReadGed& reader = cursor.Reader();
     headerSeen_ = true;
     for (cursor.Advance(); cursor.InRecord(); cursor.Advance()) {
@@ -314,7 +314,7 @@ bool AnalysisPass::LivingAnyway(bool marked, const std::string& birthDate,
     }
 }
 
-void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
+void AnalysisPass::DigestFamily(PassCursor& cursor, PersonList& allPersons) {
     const TReadGed& reader = cursor.Reader();
     std::string date;
     uint32_t dateLine = 0;
@@ -376,9 +376,9 @@ void AnalysisPass::DigestFamily(TPassCursor& cursor, TPersonList& allPersons) {
     }
 }
 
-void AnalysisPass::BuildLivingList(const std::string& fileName, TPersonList& allPersons,
-                                   TLivingList& livingPersons, TCautionList& cautions) {
-    TLivingRules& rules = rules_;  // the thresholds keyed once for the whole pass
+void AnalysisPass::BuildLivingList(const std::string& fileName, PersonList& allPersons,
+                                   TLivingList& livingPersons, CautionList& cautions) {
+    LivingRules& rules = rules_;  // the thresholds keyed once for the whole pass
     auto label = [&](size_t position) {
         TPersData* person = allPersons.Object(position);
         // "%s (%s-%s)" or "%s (m/d %s-%s)", each text put in unchanged.

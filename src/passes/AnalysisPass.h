@@ -16,7 +16,7 @@
 
 namespace kinshade {
 
-class TPassCursor;
+class PassCursor;
 
 // What a review of the analysis reads of every individual beyond its digest, in file order (by
 // position in AllPersons): where its record begins in the input (TReadGed::RecordOffset) and its
@@ -43,11 +43,11 @@ public:
     // in the same order) and cautions from the input. The lists must be empty. An input without a
     // single GEDCOM line (empty, blank, a byte-order mark alone) is refused: it is no GEDCOM file,
     // and pruning it would give an empty one.
-    void Run(TReadGed& input, TPersonList& allPersons, TLivingList& livingPersons,
-             TCautionList& cautions);
+    void Run(TReadGed& input, PersonList& allPersons, TLivingList& livingPersons,
+             CautionList& cautions);
 
     // Keeps the member pointers of every family in members as well (for removing the living).
-    void KeepFamilyMembers(TFamilyMembers* members) { familyMembers_ = members; }
+    void KeepFamilyMembers(FamilyMemberIndex* members) { familyMembers_ = members; }
     // Keeps the extras of every individual as well (which the command line does without).
     void KeepRecordExtras(RecordExtras* extras) { extras_ = extras; }
 
@@ -65,29 +65,29 @@ private:
         size_t directCount = 0;
     };
 
-    void ReadHeader(TPassCursor& cursor);
-    void DigestIndividual(TPassCursor& cursor, TPersonList& allPersons);
-    void DigestFamily(TPassCursor& cursor, TPersonList& allPersons);
+    void ReadHeader(PassCursor& cursor);
+    void DigestIndividual(PassCursor& cursor, PersonList& allPersons);
+    void DigestFamily(PassCursor& cursor, PersonList& allPersons);
     // Reads the dates of an event (cursor on its line) into event_, each as the text of its own
     // DATE line: the last DATE at any depth (trailing blanks dropped) is the rules' date. Leaves
     // the cursor after the event.
-    void FindEventDate(TPassCursor& cursor);
-    void BuildLivingList(const std::string& fileName, TPersonList& allPersons,
-                         TLivingList& livingPersons, TCautionList& cautions);
+    void FindEventDate(PassCursor& cursor);
+    void BuildLivingList(const std::string& fileName, PersonList& allPersons,
+                         TLivingList& livingPersons, CautionList& cautions);
     // Whether someone is living by the rules whatever their families say (a marker, or a birth
     // date in the threshold year or later and no death date).
     bool LivingAnyway(bool marked, const std::string& birthDate, const std::string& deathDate);
 
     const TPruneOptions& options_;
     ProgressObserver* progress_;
-    TSignCollector signs_;
-    TLivingRules rules_;  // the living test's thresholds, keyed when first needed
+    SignCollector signs_;
+    LivingRules rules_;  // the living test's thresholds, keyed when first needed
     EventDates event_;
     // The member lines of the family being read (identifier, and whether a child), reused.
     std::vector<std::pair<std::string, bool>> members_;
     std::vector<int> spouses_;
     bool headerSeen_ = false;
-    TFamilyMembers* familyMembers_ = nullptr;
+    FamilyMemberIndex* familyMembers_ = nullptr;
     RecordExtras* extras_ = nullptr;
     std::string readableName_;  // reused from individual to individual
     std::string characterSet_;

@@ -54,7 +54,7 @@ std::string_view CodeName(CautionCode code) {
     return "none";
 }
 
-std::string CautionText(const TCaution& c) {
+std::string CautionText(const Caution& c) {
     std::string what;
     switch (c.Code) {
         case CautionCode::UnreadableDate:

@@ -38,7 +38,7 @@ std::string_view CodeName(ReasonCode code);
 std::string_view CodeName(CautionCode code);
 
 // One sign, with its evidence: the line, the line's value, and for relatives the relative.
-struct TCaution {
+struct Caution {
     CautionCode Code;
     uint32_t Line = 0;
     std::string Text;  // the value of the evidence line (a date, a RESN value, a name)
@@ -50,6 +50,6 @@ struct TCaution {
 
 // "child I7 born 1947 (line 4410)", "RESN privacy (line 95)", "RESI 2002 (line 88)",
 // "family F3 married or divorced 1965 (line 402)", "unreadable birth date ABT. 1956 (line 7)".
-std::string CautionText(const TCaution& caution);
+std::string CautionText(const Caution& caution);
 
 }  // namespace kinshade

@@ -2,12 +2,12 @@
 
 namespace kinshade {
 
-void TFamilyMembers::Clear() {
+void FamilyMemberIndex::Clear() {
     blocks_.clear();
     families_.clear();
 }
 
-void TFamilyMembers::BeginFamily(std::string_view key) {
+void FamilyMemberIndex::BeginFamily(std::string_view key) {
     // A family's identifiers stay in one block, so that they can be read back in one sweep; a
     // family of enormous size makes its block grow beyond the usual size.
     if (blocks_.empty() || blocks_.back().size() + key.size() + 64 > kBlockSize) {
@@ -18,11 +18,11 @@ void TFamilyMembers::BeginFamily(std::string_view key) {
     Add(key);
 }
 
-void TFamilyMembers::Member(std::string_view id) {
+void FamilyMemberIndex::Member(std::string_view id) {
     Add(id);
 }
 
-void TFamilyMembers::Add(std::string_view id) {
+void FamilyMemberIndex::Add(std::string_view id) {
     std::string& block = blocks_.back();
     size_t size = id.size();
     do {
@@ -33,8 +33,8 @@ void TFamilyMembers::Add(std::string_view id) {
     block.append(id);
 }
 
-void TFamilyMembers::LivingFamilies(const TLivingList& livingPersons,
-                                    TFamilyList& livingFamilies) const {
+void FamilyMemberIndex::LivingFamilies(const TLivingList& livingPersons,
+                                       FamilyList& livingFamilies) const {
     for (size_t f = 0; f < families_.size(); ++f) {
         const Place begin = families_[f];
         const std::string& block = blocks_[begin.block];

@@ -13,7 +13,7 @@ namespace kinshade {
 // living are to be removed, so that the families made only of living members are found without
 // reading the file again. Identifiers are packed one after another in large blocks: a few bytes
 // per member, no allocation per family.
-class TFamilyMembers {
+class FamilyMemberIndex {
 public:
     void Clear();
     // A family record, then its members (identifiers without "@", never empty), in file order.
@@ -23,7 +23,7 @@ public:
 
     // Appends, in file order, every family none of whose members is off the living list (the
     // family pass's rule, a family without members included).
-    void LivingFamilies(const TLivingList& livingPersons, TFamilyList& livingFamilies) const;
+    void LivingFamilies(const TLivingList& livingPersons, FamilyList& livingFamilies) const;
 
 private:
     struct Place {

@@ -14,13 +14,13 @@ public:
         if (target.empty()) {
             return;
         }
-        TFamilyList& set = fromLiving ? byLiving_ : byOthers_;
+        FamilyList& set = fromLiving ? byLiving_ : byOthers_;
         if (!set.Contains(target)) {
             set.Append(std::move(target), nullptr);
         }
     }
     // The records referred to, and only by the living, in the order first referred to.
-    void LivingOnly(TFamilyList& records) const {
+    void LivingOnly(FamilyList& records) const {
         byLiving_.ForEach([&](const std::string& key, void*) {
             if (!byOthers_.Contains(key)) {
                 records.Append(key, nullptr);
@@ -29,15 +29,15 @@ public:
     }
 
 private:
-    TFamilyList byLiving_;
-    TFamilyList byOthers_;
+    FamilyList byLiving_;
+    FamilyList byOthers_;
 };
 
-void FamilyPass::Run(TReadGed& input, const TLivingList& livingPersons, TFamilyList& livingFamilies,
-                     TFamilyList& livingOnlyRecords) {
-    TPassCursor cursor(input, progress_, "Finding what goes with the living");
+void FamilyPass::Run(TReadGed& input, const TLivingList& livingPersons, FamilyList& livingFamilies,
+                     FamilyList& livingOnlyRecords) {
+    PassCursor cursor(input, progress_, "Finding what goes with the living");
     References references;
-    TFamilyMembers members;
+    FamilyMemberIndex members;
     cursor.Advance();
     while (cursor.More()) {
         if (input.Level() == 0 && TagIs(input.Tag(), "FAM")) {
@@ -68,7 +68,7 @@ void FamilyPass::NoteReferences(const TReadGed& line, bool fromLiving,
     }
 }
 
-void FamilyPass::ReadFamily(TPassCursor& cursor, TFamilyMembers& members,
+void FamilyPass::ReadFamily(PassCursor& cursor, FamilyMemberIndex& members,
                             References& references) const {
     const TReadGed& reader = cursor.Reader();
     if (wanted_.livingFamilies) {

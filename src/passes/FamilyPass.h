@@ -7,7 +7,7 @@
 
 namespace kinshade {
 
-class TPassCursor;
+class PassCursor;
 
 // The pass before the output, once the living list is final. It finds what goes with the living:
 // the families whose member pointers (HUSB, WIFE, CHIL) all name living individuals, when the
@@ -23,14 +23,14 @@ public:
     FamilyPass(Wanted wanted, ProgressObserver* progress) : wanted_(wanted), progress_(progress) {}
 
     // Fills the lists asked for (which must be empty) from the input, in file order.
-    void Run(TReadGed& input, const TLivingList& livingPersons, TFamilyList& livingFamilies,
-             TFamilyList& livingOnlyRecords);
+    void Run(TReadGed& input, const TLivingList& livingPersons, FamilyList& livingFamilies,
+             FamilyList& livingOnlyRecords);
 
 private:
     class References;
 
     // Notes the family's member pointers (when the living families are wanted) and references.
-    void ReadFamily(TPassCursor& cursor, TFamilyMembers& members, References& references) const;
+    void ReadFamily(PassCursor& cursor, FamilyMemberIndex& members, References& references) const;
     void NoteReferences(const TReadGed& line, bool fromLiving, References& references) const;
 
     Wanted wanted_;

@@ -22,10 +22,10 @@ std::string FolderSyncWarning(const std::string& path) {
 }
 
 // The output must be whole on the disk before it may take any name.
-TOutputCounts WriteTemporary(TemporaryFile& temp, TextEncoding encoding,
-                             const PrunedTextWriter& write) {
+OutputCounts WriteTemporary(TemporaryFile& temp, TextEncoding encoding,
+                            const PrunedTextWriter& write) {
     TWriteGed output(EncodeAs(encoding, temp.Output()), ContinuationMode::NextLevel);
-    TOutputCounts counts = write(output);
+    OutputCounts counts = write(output);
     output.Sync();
     output.Close();
     return counts;
@@ -47,10 +47,10 @@ std::unique_ptr<TemporaryFile> ReserveTemporary(FileSystem& files, const std::st
     return files.CreateTemporary(TempNamesFor(target, input, files), input);
 }
 
-TPruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names, TemporaryFile& temp,
-                            TextEncoding encoding, const PrunedTextWriter& write,
-                            const CheckBeforeRenames& check, const CheckAfterMove& checkMoved) {
-    TPruneResult result;
+PruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names, TemporaryFile& temp,
+                           TextEncoding encoding, const PrunedTextWriter& write,
+                           const CheckBeforeRenames& check, const CheckAfterMove& checkMoved) {
+    PruneResult result;
     result.Counts = WriteTemporary(temp, encoding, write);
     const std::string& input = names.Input;
 
@@ -108,11 +108,11 @@ void CheckOutputTarget(FileSystem& files, const std::string& input, const std::s
     }
 }
 
-TPruneResult WriteBeside(FileSystem& files, const std::string& input, const std::string& output,
-                         TemporaryFile& temp, bool overwrite, TextEncoding encoding,
-                         const PrunedTextWriter& write, const CheckBeforeRenames& check) {
+PruneResult WriteBeside(FileSystem& files, const std::string& input, const std::string& output,
+                        TemporaryFile& temp, bool overwrite, TextEncoding encoding,
+                        const PrunedTextWriter& write, const CheckBeforeRenames& check) {
     CheckOutputTarget(files, input, output, overwrite);
-    TPruneResult result;
+    PruneResult result;
     result.Counts = WriteTemporary(temp, encoding, write);
     HoldInterrupts hold;
     check();

@@ -14,17 +14,17 @@ namespace kinshade {
 
 // How a pruned file was put in place. A failed rename is no error: the writing ends normally
 // with a warning, and nothing is lost.
-struct TPruneResult {
+struct PruneResult {
     std::string RenameWarning;  // "Unable to rename X to Y", empty on success
     std::string OutputPath;     // where the pruned text is (the input's name on success)
     std::string BackupPath;     // where the input now is (empty when the output went elsewhere)
     std::string
         SyncWarning;  // the folder could not be flushed: the files may not survive a power cut
-    TOutputCounts Counts;
+    OutputCounts Counts;
 };
 
 // Writes the pruned text into a fresh temporary file.
-using PrunedTextWriter = std::function<TOutputCounts(TWriteGed& output)>;
+using PrunedTextWriter = std::function<OutputCounts(TWriteGed& output)>;
 
 // Checks, after the pruned text is whole and before any name changes, that the input may still
 // be replaced; raises Error when not.
@@ -46,9 +46,9 @@ std::unique_ptr<TemporaryFile> ReserveTemporary(FileSystem& files, const std::st
 // either no name changed or both did. On an error the input keeps its name and contents (temp is
 // removed when its owner lets it go); no rename ever replaces a file, and a temp whose name no
 // longer leads to this run's own file is never put in place.
-TPruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names, TemporaryFile& temp,
-                            TextEncoding encoding, const PrunedTextWriter& write,
-                            const CheckBeforeRenames& check, const CheckAfterMove& checkMoved);
+PruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names, TemporaryFile& temp,
+                           TextEncoding encoding, const PrunedTextWriter& write,
+                           const CheckBeforeRenames& check, const CheckAfterMove& checkMoved);
 
 // Refuses (with Error) an output that is the input, that exists when overwrite is not set, or that
 // is anything but a regular file or a symbolic link (a device, a pipe, a folder).
@@ -57,8 +57,8 @@ void CheckOutputTarget(FileSystem& files, const std::string& input, const std::s
 
 // Writes the pruned text to output through temp (reserved beside it) and leaves the input and its
 // folder untouched. The target is checked as CheckOutputTarget does.
-TPruneResult WriteBeside(FileSystem& files, const std::string& input, const std::string& output,
-                         TemporaryFile& temp, bool overwrite, TextEncoding encoding,
-                         const PrunedTextWriter& write, const CheckBeforeRenames& check);
+PruneResult WriteBeside(FileSystem& files, const std::string& input, const std::string& output,
+                        TemporaryFile& temp, bool overwrite, TextEncoding encoding,
+                        const PrunedTextWriter& write, const CheckBeforeRenames& check);
 
 }  // namespace kinshade

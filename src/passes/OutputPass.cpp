@@ -49,7 +49,7 @@ void OutputPass::WriteCurrentLine(TWriteGed& output, const TReadGed& reader, boo
 }
 
 OutputPass::OutputPass(const TPruneOptions& options, const TLivingList& livingPersons,
-                       const TFamilyList& livingFamilies, const TFamilyList& livingOnlyRecords,
+                       const FamilyList& livingFamilies, const FamilyList& livingOnlyRecords,
                        ProgressObserver* progress)
     : options_(options),
       livingPersons_(livingPersons),
@@ -64,12 +64,12 @@ OutputPass::OutputPass(const TPruneOptions& options, const TLivingList& livingPe
     }
 }
 
-TOutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
-    TOutputCounts counts;
+OutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
+    OutputCounts counts;
     if (input.ByteOrderMark()) {
         output.WriteBytes(kByteOrderMark);
     }
-    TPassCursor cursor(input, progress_, "Writing");
+    PassCursor cursor(input, progress_, "Writing");
     CopyScope copying(input, output);
     cursor.Advance();
     while (cursor.More()) {
@@ -79,7 +79,7 @@ TOutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
     return counts;
 }
 
-void OutputPass::WriteRecord(TPassCursor& cursor, TWriteGed& output, TOutputCounts& counts) {
+void OutputPass::WriteRecord(PassCursor& cursor, TWriteGed& output, OutputCounts& counts) {
     const TReadGed& input = cursor.Reader();
     std::string_view tag = input.Tag();
     if (livingOnlyRecords_.Count() != 0 && !TagIs(tag, "INDI") && !TagIs(tag, "FAM") &&
@@ -104,7 +104,7 @@ void OutputPass::WriteRecord(TPassCursor& cursor, TWriteGed& output, TOutputCoun
 }
 
 std::optional<std::string> OutputPass::Preview(TReadGed& input, uint32_t position) {
-    TPassCursor cursor(input, nullptr, "Preview");
+    PassCursor cursor(input, nullptr, "Preview");
     uint32_t individuals = 0;
     cursor.Advance();
     while (cursor.More()) {
@@ -118,7 +118,7 @@ std::optional<std::string> OutputPass::Preview(TReadGed& input, uint32_t positio
 
 bool OutputPass::PreviewAt(TReadGed& input, std::string_view identifier,
                            std::optional<std::string>& lines) {
-    TPassCursor cursor(input, nullptr, "Preview");
+    PassCursor cursor(input, nullptr, "Preview");
     cursor.Advance();
     if (!cursor.More() || input.Level() != 0 || !TagIs(input.Tag(), "INDI") ||
         input.XRef() != identifier) {
@@ -128,9 +128,9 @@ bool OutputPass::PreviewAt(TReadGed& input, std::string_view identifier,
     return true;
 }
 
-std::optional<std::string> OutputPass::PreviewCurrent(TPassCursor& cursor) {
+std::optional<std::string> OutputPass::PreviewCurrent(PassCursor& cursor) {
     std::string text;
-    TOutputCounts counts;
+    OutputCounts counts;
     {
         TWriteGed output(MemoryOutput(text), ContinuationMode::NextLevel);
         {
@@ -146,7 +146,7 @@ std::optional<std::string> OutputPass::PreviewCurrent(TPassCursor& cursor) {
     return text;
 }
 
-void OutputPass::SkipRecord(TPassCursor& cursor) {
+void OutputPass::SkipRecord(PassCursor& cursor) {
     do {
         cursor.Advance();
     } while (cursor.InRecord());
@@ -162,7 +162,7 @@ bool OutputPass::IsLivingTarget(std::string_view value) const {
            (!options_.KeepsLiving() && livingFamilies_.Contains(target));
 }
 
-void OutputPass::CopyRecord(TPassCursor& cursor, TWriteGed& output) {
+void OutputPass::CopyRecord(PassCursor& cursor, TWriteGed& output) {
     const TReadGed& reader = cursor.Reader();
     WriteCurrentLine(output, reader, true);
     const bool keep = options_.KeepsLiving();
@@ -175,7 +175,7 @@ void OutputPass::CopyRecord(TPassCursor& cursor, TWriteGed& output) {
     }
 }
 
-bool OutputPass::MaskIndiRecord(TPassCursor& cursor, TWriteGed& output) {
+bool OutputPass::MaskIndiRecord(PassCursor& cursor, TWriteGed& output) {
     const TReadGed& reader = cursor.Reader();
     WriteCurrentLine(output, reader, true);
     const bool living = livingPersons_.Contains(reader.XRef());
@@ -209,7 +209,7 @@ bool OutputPass::MaskIndiRecord(TPassCursor& cursor, TWriteGed& output) {
     return living;
 }
 
-void OutputPass::MaskFamRecord(TPassCursor& cursor, TWriteGed& output) {
+void OutputPass::MaskFamRecord(PassCursor& cursor, TWriteGed& output) {
     const TReadGed& reader = cursor.Reader();
     WriteCurrentLine(output, reader, true);
     // The buffer's records are reused from family to family, so their text needs no new memory.

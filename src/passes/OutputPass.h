@@ -14,10 +14,10 @@
 
 namespace kinshade {
 
-class TPassCursor;
+class PassCursor;
 
 // What the output pass did.
-struct TOutputCounts {
+struct OutputCounts {
     size_t Removed = 0;     // records removed (living people removed)
     size_t Masked = 0;      // individual records masked (living people kept)
     size_t LivingOnly = 0;  // other records left out: only living people referred to them
@@ -30,11 +30,11 @@ public:
     // livingFamilies is read only when the living are removed; livingOnlyRecords lists the
     // other records to leave out (empty unless asked for).
     OutputPass(const TPruneOptions& options, const TLivingList& livingPersons,
-               const TFamilyList& livingFamilies, const TFamilyList& livingOnlyRecords,
+               const FamilyList& livingFamilies, const FamilyList& livingOnlyRecords,
                ProgressObserver* progress);
 
     // Writes the pruned lines of the whole input; a byte-order mark of the input is written too.
-    TOutputCounts Run(TReadGed& input, TWriteGed& output);
+    OutputCounts Run(TReadGed& input, TWriteGed& output);
 
     // Lines the writer would give back unchanged are copied from the input as they stand
     // (the default); off, every line goes through the writer. The output is the same.
@@ -50,23 +50,23 @@ public:
 
 private:
     // Writes (or leaves out) the record whose header the cursor stands on.
-    void WriteRecord(TPassCursor& cursor, TWriteGed& output, TOutputCounts& counts);
+    void WriteRecord(PassCursor& cursor, TWriteGed& output, OutputCounts& counts);
     // True when the individual was living (and so masked).
-    bool MaskIndiRecord(TPassCursor& cursor, TWriteGed& output);
-    void MaskFamRecord(TPassCursor& cursor, TWriteGed& output);
-    void CopyRecord(TPassCursor& cursor, TWriteGed& output);
-    static void SkipRecord(TPassCursor& cursor);
+    bool MaskIndiRecord(PassCursor& cursor, TWriteGed& output);
+    void MaskFamRecord(PassCursor& cursor, TWriteGed& output);
+    void CopyRecord(PassCursor& cursor, TWriteGed& output);
+    static void SkipRecord(PassCursor& cursor);
     // The lines of the record whose header the cursor stands on, or nothing when it is removed.
-    std::optional<std::string> PreviewCurrent(TPassCursor& cursor);
+    std::optional<std::string> PreviewCurrent(PassCursor& cursor);
     void WriteCurrentLine(TWriteGed& output, const TReadGed& reader, bool withXRef) const;
     bool IsLivingTarget(std::string_view value) const;
 
     const TPruneOptions& options_;
     const TLivingList& livingPersons_;
-    const TFamilyList& livingFamilies_;
-    const TFamilyList& livingOnlyRecords_;
+    const FamilyList& livingFamilies_;
+    const FamilyList& livingOnlyRecords_;
     ProgressObserver* progress_;
-    TKeyFilter livingTargets_;  // the identifiers IsLivingTarget looks up
+    KeyFilter livingTargets_;  // the identifiers IsLivingTarget looks up
     bool copyLines_ = true;
     std::vector<TSaveRec> familyLines_;  // the lines of the family being masked, reused
 };

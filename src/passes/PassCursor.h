@@ -11,9 +11,9 @@ namespace kinshade {
 
 // The reader of one pass with its more-lines flag, telling the progress observer how far the
 // pass has got. Every step of a pass advances through it.
-class TPassCursor {
+class PassCursor {
 public:
-    TPassCursor(TReadGed& reader, ProgressObserver* progress, const std::string& step)
+    PassCursor(TReadGed& reader, ProgressObserver* progress, const std::string& step)
         : reader_(reader), busy_(progress, step, reader.FileSize()) {}
 
     // Makes the next line current and sets the flag from the result.

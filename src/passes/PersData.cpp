@@ -6,21 +6,21 @@
 
 namespace kinshade {
 
-const std::string& TLivingRules::StartDateKey() {
+const std::string& LivingRules::StartDateKey() {
     if (!startDateKey_) {
         startDateKey_ = DateSortKey(startDate_);
     }
     return *startDateKey_;
 }
 
-const std::string& TLivingRules::FamilyDateKey() {
+const std::string& LivingRules::FamilyDateKey() {
     if (!familyDateKey_) {
         familyDateKey_ = DateSortKey(familyDate_);
     }
     return *familyDateKey_;
 }
 
-bool TPersData::IsLiving(TLivingRules& rules) const {
+bool TPersData::IsLiving(LivingRules& rules) const {
     return IsLivingReason(Judge(rules));
 }
 
@@ -30,7 +30,7 @@ bool TPersData::IsLivingReason(ReasonCode reason) {
            reason == ReasonCode::Family || reason == ReasonCode::Caution;
 }
 
-ReasonCode TPersData::Judge(TLivingRules& rules) const {
+ReasonCode TPersData::Judge(LivingRules& rules) const {
     if (ForcedLiving) {
         return Marker == ReasonCode::MarkerInWeb ? ReasonCode::MarkerInWeb : ReasonCode::MarkerNote;
     }

@@ -10,9 +10,9 @@ namespace kinshade {
 
 // What the living test needs of the options. The threshold keys are computed the first time a
 // test compares with them, so that a threshold no test reaches is never read as a date.
-class TLivingRules {
+class LivingRules {
 public:
-    TLivingRules(bool noDateLive, std::string startDate, std::string familyDate)
+    LivingRules(bool noDateLive, std::string startDate, std::string familyDate)
         : NoDateLive(noDateLive),
           startDate_(std::move(startDate)),
           familyDate_(std::move(familyDate)) {}
@@ -40,9 +40,9 @@ public:
 
     // Whether the individual counts as living under the rules. A date is keyed only in the step
     // that compares it.
-    bool IsLiving(TLivingRules& rules) const;
+    bool IsLiving(LivingRules& rules) const;
     // The step of the living test that decides: a marker, Death, Undated, Birth, Family or Old.
-    ReasonCode Judge(TLivingRules& rules) const;
+    ReasonCode Judge(LivingRules& rules) const;
     // Whether a reason makes the individual living.
     static bool IsLivingReason(ReasonCode reason);
     // The reason in words: "born 12 MAR 1947 (line 120)", "below thresholds", ...

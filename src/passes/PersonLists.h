@@ -6,10 +6,10 @@
 namespace kinshade {
 
 // Every individual of the file under its identifier, in file order; owns the digests.
-using TPersonList = TOwningHashedList<TPersData>;
+using PersonList = OwningHashedList<TPersData>;
 // The individuals judged living: the same digests, not owned.
 using TLivingList = THashedStringList<TPersData>;
 // Identifiers of the families made only of living members.
-using TFamilyList = TKeyList;
+using FamilyList = KeyList;
 
 }  // namespace kinshade

@@ -92,7 +92,7 @@ bool IsWithheldName(std::string_view name) {
     return EqualsIgnoringAsciiCase(given, "Living") || EqualsIgnoringAsciiCase(given, "Private");
 }
 
-std::span<const std::pair<uint32_t, TCaution>> TCautionList::Of(uint32_t person) const {
+std::span<const std::pair<uint32_t, Caution>> CautionList::Of(uint32_t person) const {
     auto first = std::lower_bound(cautions_.begin(), cautions_.end(), person,
                                   [](const auto& entry, uint32_t p) { return entry.first < p; });
     auto last = first;
@@ -102,7 +102,7 @@ std::span<const std::pair<uint32_t, TCaution>> TCautionList::Of(uint32_t person)
     return {first, last};
 }
 
-size_t TCautionList::People() const {
+size_t CautionList::People() const {
     size_t people = 0;
     for (size_t i = 0; i < cautions_.size(); ++i) {
         people += i == 0 || cautions_[i].first != cautions_[i - 1].first ? 1 : 0;
@@ -110,17 +110,17 @@ size_t TCautionList::People() const {
     return people;
 }
 
-TSignCollector::TSignCollector(const TPruneOptions& options)
+SignCollector::SignCollector(const TPruneOptions& options)
     : startYear_(ThresholdYear(options.StartDate)),
       familyYear_(ThresholdYear(options.FamilyDate)) {}
 
-void TSignCollector::BeginPerson(uint32_t person) {
+void SignCollector::BeginPerson(uint32_t person) {
     if (facts_.size() <= person) {
         facts_.resize(person + 1);
     }
 }
 
-void TSignCollector::AddEvidence(uint32_t person, TCaution caution) {
+void SignCollector::AddEvidence(uint32_t person, Caution caution) {
     // One piece of evidence of each kind is enough to show; the first one in the record counts.
     for (auto it = evidence_.rbegin(); it != evidence_.rend() && it->first == person; ++it) {
         if (it->second.Code == caution.Code) {
@@ -130,8 +130,8 @@ void TSignCollector::AddEvidence(uint32_t person, TCaution caution) {
     evidence_.emplace_back(person, std::move(caution));
 }
 
-void TSignCollector::BirthDate(uint32_t person, std::string_view tag, std::string_view date,
-                               uint32_t line, bool hiddenFromRules) {
+void SignCollector::BirthDate(uint32_t person, std::string_view tag, std::string_view date,
+                              uint32_t line, bool hiddenFromRules) {
     date = TrimBlanks(date);
     int year = YearIn(date);
     PersonFacts& facts = facts_[person];
@@ -143,42 +143,42 @@ void TSignCollector::BirthDate(uint32_t person, std::string_view tag, std::strin
         return;
     }
     if (IsUnreadable(date)) {
-        AddEvidence(person, TCaution{CautionCode::UnreadableDate, line, std::string(date),
-                                     std::string(tag), year});
+        AddEvidence(person, Caution{CautionCode::UnreadableDate, line, std::string(date),
+                                    std::string(tag), year});
     } else if (hiddenFromRules) {
-        AddEvidence(person, TCaution{CautionCode::OwnEvent, line, std::string(date),
-                                     std::string(tag), year});
+        AddEvidence(person, Caution{CautionCode::OwnEvent, line, std::string(date),
+                                    std::string(tag), year});
     }
 }
 
-void TSignCollector::OwnDate(uint32_t person, std::string_view tag, std::string_view date,
-                             uint32_t line) {
+void SignCollector::OwnDate(uint32_t person, std::string_view tag, std::string_view date,
+                            uint32_t line) {
     date = TrimBlanks(date);
     int year = YearIn(date);
     if (year != 0 && year >= startYear_ && !IsSilentDateTag(tag)) {
-        AddEvidence(person, TCaution{CautionCode::OwnEvent, line, std::string(date),
-                                     std::string(tag), year});
+        AddEvidence(person, Caution{CautionCode::OwnEvent, line, std::string(date),
+                                    std::string(tag), year});
     }
 }
 
-void TSignCollector::DeathRecord(uint32_t person) {
+void SignCollector::DeathRecord(uint32_t person) {
     facts_[person].deathRecord = true;
 }
 
-void TSignCollector::Resn(uint32_t person, std::string_view value, uint32_t line) {
+void SignCollector::Resn(uint32_t person, std::string_view value, uint32_t line) {
     if (AsksForPrivacy(value)) {
         AddEvidence(person,
-                    TCaution{CautionCode::Resn, line, std::string(TrimBlanks(value)), {}, 0});
+                    Caution{CautionCode::Resn, line, std::string(TrimBlanks(value)), {}, 0});
     }
 }
 
-void TSignCollector::Name(uint32_t person, std::string_view value, uint32_t line) {
+void SignCollector::Name(uint32_t person, std::string_view value, uint32_t line) {
     if (IsWithheldName(value)) {
-        AddEvidence(person, TCaution{CautionCode::WithheldName, line, std::string(value), {}, 0});
+        AddEvidence(person, Caution{CautionCode::WithheldName, line, std::string(value), {}, 0});
     }
 }
 
-void TSignCollector::FamilyLink(uint32_t person, std::string_view family, bool asChild) {
+void SignCollector::FamilyLink(uint32_t person, std::string_view family, bool asChild) {
     if (!family.empty()) {
         uint64_t hash = XXH3_64bits(family.data(), family.size());
         pendingFamilies_.push_back(PendingFamily{
@@ -186,18 +186,18 @@ void TSignCollector::FamilyLink(uint32_t person, std::string_view family, bool a
     }
 }
 
-bool TSignCollector::HasEvidence(uint32_t person) const {
+bool SignCollector::HasEvidence(uint32_t person) const {
     return !evidence_.empty() && evidence_.back().first == person;
 }
 
-void TSignCollector::EndPerson(uint32_t person, bool livingAnyway) {
+void SignCollector::EndPerson(uint32_t person, bool livingAnyway) {
     const PersonFacts& facts = facts_[person];
     const bool bornBefore = facts.birthYear != 0 && facts.birthYear < startYear_;
     size_t first = evidence_.size();
     while (first > 0 && evidence_[first - 1].first == person) {
         --first;
     }
-    auto useless = [&](const std::pair<uint32_t, TCaution>& entry) {
+    auto useless = [&](const std::pair<uint32_t, Caution>& entry) {
         CautionCode code = entry.second.Code;
         return livingAnyway || (facts.deathRecord && code != CautionCode::Resn) ||
                (bornBefore && code == CautionCode::OwnEvent);
@@ -207,19 +207,19 @@ void TSignCollector::EndPerson(uint32_t person, bool livingAnyway) {
                     evidence_.end());
 }
 
-void TSignCollector::BeginFamily(std::string_view key) {
+void SignCollector::BeginFamily(std::string_view key) {
     familyHashes_.push_back(XXH3_64bits(key.data(), key.size()));
     familyRecent_.push_back(0);
     familyKey_.assign(key);
 }
 
-int TSignCollector::Member(std::string_view id, bool asChild, const TPersonList& persons) {
+int SignCollector::Member(std::string_view id, bool asChild, const PersonList& persons) {
     if (id.empty()) {
-        return TPersonList::kNotFound;
+        return PersonList::kNotFound;
     }
     auto family = static_cast<uint32_t>(familyHashes_.size() - 1);
     int person = persons.IndexOf(id);
-    if (person != TPersonList::kNotFound) {
+    if (person != PersonList::kNotFound) {
         links_.push_back(Link{family, static_cast<uint32_t>(person), asChild});
         return person;
     }
@@ -227,10 +227,10 @@ int TSignCollector::Member(std::string_view id, bool asChild, const TPersonList&
     pendingMembers_.push_back(PendingMember{family, static_cast<uint32_t>(pendingIds_.size()),
                                             static_cast<uint32_t>(id.size()), asChild});
     pendingIds_.append(id);
-    return TPersonList::kNotFound;
+    return PersonList::kNotFound;
 }
 
-void TSignCollector::FamilyDate(std::string_view date, uint32_t line) {
+void SignCollector::FamilyDate(std::string_view date, uint32_t line) {
     date = TrimBlanks(date);
     int year = YearIn(date);
     if (year != 0 && year >= familyYear_ && familyRecent_.back() == 0) {
@@ -246,7 +246,7 @@ void TSignCollector::FamilyDate(std::string_view date, uint32_t line) {
     }
 }
 
-std::vector<uint32_t> TSignCollector::FamilyTable() const {
+std::vector<uint32_t> SignCollector::FamilyTable() const {
     size_t size = 16;
     while (size < familyHashes_.size() * 2) {
         size *= 2;
@@ -267,7 +267,7 @@ std::vector<uint32_t> TSignCollector::FamilyTable() const {
     return table;
 }
 
-uint32_t TSignCollector::FindFamily(const std::vector<uint32_t>& table, uint64_t hash) const {
+uint32_t SignCollector::FindFamily(const std::vector<uint32_t>& table, uint64_t hash) const {
     const size_t mask = table.size() - 1;
     for (size_t slot = hash & mask; table[slot] != 0; slot = (slot + 1) & mask) {
         if (familyHashes_[table[slot] - 1] == hash) {
@@ -277,10 +277,10 @@ uint32_t TSignCollector::FindFamily(const std::vector<uint32_t>& table, uint64_t
     return UINT32_MAX;
 }
 
-void TSignCollector::ResolveLinks(const TPersonList& persons) {
+void SignCollector::ResolveLinks(const PersonList& persons) {
     for (const PendingMember& link : pendingMembers_) {
         int person = persons.IndexOf(std::string_view(pendingIds_).substr(link.offset, link.size));
-        if (person != TPersonList::kNotFound) {
+        if (person != PersonList::kNotFound) {
             links_.push_back(Link{link.family, static_cast<uint32_t>(person), link.asChild});
         }
     }
@@ -353,18 +353,18 @@ void TSignCollector::ResolveLinks(const TPersonList& persons) {
     }
 }
 
-std::span<const uint32_t> TSignCollector::FamilyMembers(uint32_t family) const {
+std::span<const uint32_t> SignCollector::FamilyMembers(uint32_t family) const {
     return std::span(familyMembers_)
         .subspan(familyStart_[family], familyStart_[family + 1] - familyStart_[family]);
 }
 
-std::span<const uint32_t> TSignCollector::PersonLinks(uint32_t person) const {
+std::span<const uint32_t> SignCollector::PersonLinks(uint32_t person) const {
     return std::span(personFamilies_)
         .subspan(personStart_[person], personStart_[person + 1] - personStart_[person]);
 }
 
-void TSignCollector::RelativeCautions(uint32_t person, const TPersonList& persons,
-                                      std::vector<TCaution>& found) const {
+void SignCollector::RelativeCautions(uint32_t person, const PersonList& persons,
+                                     std::vector<Caution>& found) const {
     auto born = [&](uint32_t p, int from) {
         return facts_[p].birthYear != 0 && facts_[p].birthYear >= from;
     };
@@ -393,9 +393,8 @@ void TSignCollector::RelativeCautions(uint32_t person, const TPersonList& person
                 if (kind == CautionCode::Spouse) {
                     const TPersData& them = *persons.Object(other.person);
                     if (them.Reason == ReasonCode::Birth) {
-                        found.push_back(TCaution{kind, them.BirthLine, them.BirthDate,
-                                                 persons.Key(other.person),
-                                                 YearIn(them.BirthDate)});
+                        found.push_back(Caution{kind, them.BirthLine, them.BirthDate,
+                                                persons.Key(other.person), YearIn(them.BirthDate)});
                         done = true;
                     }
                 } else if (born(other.person, from)) {
@@ -406,8 +405,8 @@ void TSignCollector::RelativeCautions(uint32_t person, const TPersonList& person
                     std::string text = them.BirthLine == facts.birthLine
                                            ? them.BirthDate
                                            : std::to_string(facts.birthYear);
-                    found.push_back(TCaution{kind, facts.birthLine, std::move(text),
-                                             persons.Key(other.person), facts.birthYear});
+                    found.push_back(Caution{kind, facts.birthLine, std::move(text),
+                                            persons.Key(other.person), facts.birthYear});
                     done = true;
                 }
             }
@@ -415,13 +414,13 @@ void TSignCollector::RelativeCautions(uint32_t person, const TPersonList& person
     }
 }
 
-void TSignCollector::Finish(const TPersonList& persons, TCautionList& cautions) {
+void SignCollector::Finish(const PersonList& persons, CautionList& cautions) {
     facts_.resize(persons.Slots());
     ResolveLinks(persons);
     size_t next = 0;  // into evidence_, which is in person order
-    std::vector<TCaution> found;
+    std::vector<Caution> found;
     for (uint32_t person = 0; person < persons.Slots(); ++person) {
-        std::span<const std::pair<uint32_t, TCaution>> own;
+        std::span<const std::pair<uint32_t, Caution>> own;
         size_t first = next;
         while (next < evidence_.size() && evidence_[next].first == person) {
             ++next;
@@ -453,7 +452,7 @@ void TSignCollector::Finish(const TPersonList& persons, TCautionList& cautions) 
                 if ((mine & 1) == 0 && familyRecent_[family] != 0) {
                     const RecentDate& recent = recentDates_[familyRecent_[family] - 1];
                     std::string_view texts(recentTexts_);
-                    found.push_back(TCaution{
+                    found.push_back(Caution{
                         CautionCode::FamilyDate, recent.line,
                         std::string(texts.substr(recent.offset, recent.dateSize)),
                         std::string(texts.substr(recent.offset + recent.dateSize, recent.keySize)),
@@ -469,7 +468,7 @@ void TSignCollector::Finish(const TPersonList& persons, TCautionList& cautions) 
         if (!facts.deathRecord) {
             ownSign(CautionCode::WithheldName);
         }
-        for (TCaution& caution : found) {
+        for (Caution& caution : found) {
             cautions.Add(person, std::move(caution));
         }
     }

@@ -31,30 +31,30 @@ bool AsksForPrivacy(std::string_view resn);
 bool IsWithheldName(std::string_view name);
 
 // The cautions of the people the rules publish, by their position in AllPersons.
-class TCautionList {
+class CautionList {
 public:
     void Clear() { cautions_.clear(); }
-    void Add(uint32_t person, TCaution caution) {
+    void Add(uint32_t person, Caution caution) {
         cautions_.emplace_back(person, std::move(caution));
     }
     // The cautions of one person, in the order of the signs (empty when none).
-    std::span<const std::pair<uint32_t, TCaution>> Of(uint32_t person) const;
+    std::span<const std::pair<uint32_t, Caution>> Of(uint32_t person) const;
     bool Has(uint32_t person) const { return !Of(person).empty(); }
     size_t Count() const { return cautions_.size(); }
     // How many people have at least one caution.
     size_t People() const;
-    const std::vector<std::pair<uint32_t, TCaution>>& All() const { return cautions_; }
+    const std::vector<std::pair<uint32_t, Caution>>& All() const { return cautions_; }
 
 private:
-    std::vector<std::pair<uint32_t, TCaution>> cautions_;  // in person order
+    std::vector<std::pair<uint32_t, Caution>> cautions_;  // in person order
 };
 
 // Collects, while the analysis pass reads, what the signs are made of, and at its end turns it
 // into the cautions. Memory: a few bytes per individual and per family link; evidence is kept
 // only where it is recent enough to count.
-class TSignCollector {
+class SignCollector {
 public:
-    explicit TSignCollector(const TPruneOptions& options);
+    explicit SignCollector(const TPruneOptions& options);
 
     // Every date given here is the text of its DATE line as the output writes it, without what
     // was joined to it (the same text the rules judge).
@@ -82,13 +82,13 @@ public:
     void BeginFamily(std::string_view key);
     // A HUSB, WIFE (spouse) or CHIL line of the family: the member's position in persons, or
     // kNotFound for a record not read yet (or none).
-    int Member(std::string_view id, bool asChild, const TPersonList& persons);
+    int Member(std::string_view id, bool asChild, const PersonList& persons);
     // A DATE directly under MARR, DIV or DIVO.
     void FamilyDate(std::string_view date, uint32_t line);
 
     // --- the end ------------------------------------------------------------------------------
     // The cautions of everyone the rules did not judge living (Reason set on every digest).
-    void Finish(const TPersonList& persons, TCautionList& cautions);
+    void Finish(const PersonList& persons, CautionList& cautions);
 
 private:
     struct PersonFacts {
@@ -120,8 +120,8 @@ private:
         uint64_t Hash() const { return uint64_t{hashHigh} << 32 | hashLow; }
     };
 
-    void AddEvidence(uint32_t person, TCaution caution);
-    void ResolveLinks(const TPersonList& persons);
+    void AddEvidence(uint32_t person, Caution caution);
+    void ResolveLinks(const PersonList& persons);
     // The family of each identifier hash (the first of two with one identifier), in an open
     // addressing table: a sorted list would cost a cache miss per step of every search.
     std::vector<uint32_t> FamilyTable() const;
@@ -130,14 +130,14 @@ private:
     // as person * 2 + (1 for a child); by person, the families as family * 2 + (1 as a child).
     std::span<const uint32_t> FamilyMembers(uint32_t family) const;
     std::span<const uint32_t> PersonLinks(uint32_t person) const;
-    void RelativeCautions(uint32_t person, const TPersonList& persons,
-                          std::vector<TCaution>& found) const;
+    void RelativeCautions(uint32_t person, const PersonList& persons,
+                          std::vector<Caution>& found) const;
 
     int startYear_;
     int familyYear_;
     std::deque<PersonFacts> facts_;
-    std::vector<std::pair<uint32_t, TCaution>> evidence_;  // the person's own signs, as found
-    std::vector<uint64_t> familyHashes_;                   // by family, in file order
+    std::vector<std::pair<uint32_t, Caution>> evidence_;  // the person's own signs, as found
+    std::vector<uint64_t> familyHashes_;                  // by family, in file order
     // A recent marriage or divorce date of a family, its texts kept in recentTexts_: one family in
     // a few has one, and a caution is made of it only for a spouse the rules publish.
     struct RecentDate {

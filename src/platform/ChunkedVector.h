@@ -13,16 +13,16 @@ namespace kinshade {
 // references stay valid while it grows), growth never copies, and the blocks can use large
 // pages. The first block is mapped without asking for them, so a short array stays small.
 template <class T>
-class TChunkedVector {
+class ChunkedVector {
 public:
     static constexpr size_t kChunkBytes = size_t{2} << 20;
     static constexpr size_t kPerChunk = kChunkBytes / sizeof(T);
     static_assert(kPerChunk > 0);
 
-    TChunkedVector() = default;
-    TChunkedVector(const TChunkedVector&) = delete;
-    TChunkedVector& operator=(const TChunkedVector&) = delete;
-    ~TChunkedVector() { clear(); }
+    ChunkedVector() = default;
+    ChunkedVector(const ChunkedVector&) = delete;
+    ChunkedVector& operator=(const ChunkedVector&) = delete;
+    ~ChunkedVector() { clear(); }
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }

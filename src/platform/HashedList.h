@@ -203,7 +203,7 @@ protected:
     }
 
     // Entries stay where they are while the list grows.
-    TChunkedVector<Entry> entries_;
+    ChunkedVector<Entry> entries_;
     // Open addressing: the first live entry of each key.
     std::vector<Slot, LargeBlockAllocator<Slot>> slots_;
     size_t keys_ = 0;  // distinct keys in the index
@@ -212,9 +212,9 @@ protected:
 
 // The same list, owning its objects: emptying or destroying it releases them.
 template <class T>
-class TOwningHashedList : public THashedStringList<T> {
+class OwningHashedList : public THashedStringList<T> {
 public:
-    ~TOwningHashedList() override { ReleaseObjects(); }
+    ~OwningHashedList() override { ReleaseObjects(); }
     void Clear() override {
         ReleaseObjects();
         THashedStringList<T>::Clear();
@@ -241,10 +241,10 @@ private:
         pool_.clear();
     }
 
-    TChunkedVector<T> pool_;
+    ChunkedVector<T> pool_;
 };
 
 // A list of keys alone.
-using TKeyList = THashedStringList<void>;
+using KeyList = THashedStringList<void>;
 
 }  // namespace kinshade

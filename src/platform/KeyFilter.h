@@ -11,10 +11,10 @@ namespace kinshade {
 // A bit per hash of each key of a set: "no" is certain, "maybe" asks for the exact lookup. Small
 // enough to stay in the cache where the set's own index does not, so that the many lookups of
 // keys outside the set cost next to nothing.
-class TKeyFilter {
+class KeyFilter {
 public:
     // Room for about keys keys at sixteen bits each (one in sixteen absent keys passes).
-    explicit TKeyFilter(size_t keys) {
+    explicit KeyFilter(size_t keys) {
         size_t bits = 1024;
         while (bits < keys * 16) {
             bits *= 2;

@@ -54,18 +54,18 @@ public:
 
 }  // namespace
 
-TBusyProgress::TBusyProgress(QWidget* owner, std::chrono::milliseconds showAfter)
+BusyProgress::BusyProgress(QWidget* owner, std::chrono::milliseconds showAfter)
     : owner_(owner), showAfter_(showAfter) {
     poll_.setInterval(kPollMilliseconds);
-    connect(&poll_, &QTimer::timeout, this, &TBusyProgress::Poll);
+    connect(&poll_, &QTimer::timeout, this, &BusyProgress::Poll);
 }
 
-TBusyProgress::~TBusyProgress() {
+BusyProgress::~BusyProgress() {
     CloseDialog();
 }
 
-void TBusyProgress::Run(const QString& subject, const QString& step,
-                        const std::function<void()>& work) {
+void BusyProgress::Run(const QString& subject, const QString& step,
+                       const std::function<void()>& work) {
     running_ = true;
     cancel_ = false;
     subject_ = subject;
@@ -106,7 +106,7 @@ void TBusyProgress::Run(const QString& subject, const QString& step,
     }
 }
 
-void TBusyProgress::RequestCancel() {
+void BusyProgress::RequestCancel() {
     cancel_ = true;
     if (dialog_ != nullptr) {
         // Asked once; the dialog stays until the pass has stopped.
@@ -116,32 +116,32 @@ void TBusyProgress::RequestCancel() {
     }
 }
 
-void TBusyProgress::Begin(const std::string& what, uint64_t totalBytes) {
+void BusyProgress::Begin(const std::string& what, uint64_t totalBytes) {
     Step step{DisplayText(what), totalBytes, 0};
     std::lock_guard lock(mutex_);
     steps_.push_back(std::move(step));
 }
 
-void TBusyProgress::Advance(uint64_t bytesDone) {
+void BusyProgress::Advance(uint64_t bytesDone) {
     std::lock_guard lock(mutex_);
     if (!steps_.empty()) {
         steps_.back().bytesDone = bytesDone;
     }
 }
 
-void TBusyProgress::End() {
+void BusyProgress::End() {
     std::lock_guard lock(mutex_);
     if (!steps_.empty()) {
         steps_.pop_back();
     }
 }
 
-TBusyProgress::Step TBusyProgress::CurrentStep() const {
+BusyProgress::Step BusyProgress::CurrentStep() const {
     std::lock_guard lock(mutex_);
     return steps_.empty() ? Step{firstStep_, 0, 0} : steps_.back();
 }
 
-void TBusyProgress::Poll() {
+void BusyProgress::Poll() {
     if (dialog_ == nullptr) {
         // A short pass ends before the dialog would appear: it never flashes.
         if (clock_.elapsed() < showAfter_.count()) {
@@ -158,7 +158,7 @@ void TBusyProgress::Poll() {
     dialog_->setValue(step.totalBytes == 0 ? 0 : static_cast<int>(done * kSteps / step.totalBytes));
 }
 
-void TBusyProgress::ShowDialog() {
+void BusyProgress::ShowDialog() {
     auto* dialog = new CancellableProgress(owner_);
     dialog->setObjectName(QStringLiteral("ProgressDialog"));
     dialog->setWindowTitle(QStringLiteral("Kinshade"));
@@ -169,7 +169,7 @@ void TBusyProgress::ShowDialog() {
     dialog->setMinimumDuration(0);
     dialog->setRange(0, kSteps);
     dialog->setMinimumWidth(dialog->fontMetrics().averageCharWidth() * 48);
-    connect(dialog, &QProgressDialog::canceled, this, &TBusyProgress::RequestCancel);
+    connect(dialog, &QProgressDialog::canceled, this, &BusyProgress::RequestCancel);
     dialog_ = dialog;
     // Still busy, but "Cancel" can be clicked.
     QApplication::changeOverrideCursor(Qt::BusyCursor);
@@ -181,14 +181,14 @@ void TBusyProgress::ShowDialog() {
     }
 }
 
-void TBusyProgress::CloseDialog() {
+void BusyProgress::CloseDialog() {
     if (dialog_ != nullptr) {
         dialog_->hide();
         delete dialog_;
     }
 }
 
-bool TBusyProgress::InDialog(QObject* watched) const {
+bool BusyProgress::InDialog(QObject* watched) const {
     if (dialog_ == nullptr) {
         return false;
     }
@@ -204,7 +204,7 @@ bool TBusyProgress::InDialog(QObject* watched) const {
     return false;
 }
 
-bool TBusyProgress::eventFilter(QObject* watched, QEvent* event) {
+bool BusyProgress::eventFilter(QObject* watched, QEvent* event) {
     if (IsUserInput(event->type()) && !InDialog(watched)) {
         return true;
     }

@@ -22,12 +22,12 @@ namespace kinshade {
 // under the hourglass. Once the pass has taken longer than a moment, a progress dialog modal to
 // the window shows the step under way, how far it has got and "Cancel". The pass reports here, as
 // its ProgressObserver, from its own thread.
-class TBusyProgress : public QObject, public ProgressObserver {
+class BusyProgress : public QObject, public ProgressObserver {
     Q_OBJECT
 public:
-    explicit TBusyProgress(QWidget* owner,
-                           std::chrono::milliseconds showAfter = std::chrono::milliseconds(300));
-    ~TBusyProgress() override;
+    explicit BusyProgress(QWidget* owner,
+                          std::chrono::milliseconds showAfter = std::chrono::milliseconds(300));
+    ~BusyProgress() override;
 
     // Runs work on a worker thread and returns once it has ended, handling the program's events
     // meanwhile. subject names the file; step names the work until the pass names its own step.

@@ -100,7 +100,7 @@ void TWizardState::AnalyseFile() {
     }
     analysis.Run(input, AllPersons, LivingPersons, Cautions);
     CharacterSet = analysis.CharacterSet();
-    analysed_ = TAnalysedInput::Of(input);
+    analysed_ = AnalysedInput::Of(input);
     familyMembersKept_ = !PruneOptions.KeepsLiving();
     readWarnings_ = input.Warnings();
     readWarningCount_ = input.WarningCount();
@@ -146,7 +146,7 @@ void TWizardState::PrepareFamilies() {
 
 PrunedTextWriter TWizardState::OutputPassOver(TReadGed& input) {
     return [this, &input](TWriteGed& output) {
-        TOutputCounts counts =
+        OutputCounts counts =
             OutputPass(PruneOptions, LivingPersons, LivingFamilies, LivingOnlyRecords, Progress)
                 .Run(input, output);
         analysed_->CheckRead(input);
@@ -167,12 +167,12 @@ std::unique_ptr<TemporaryFile> TWizardState::ReserveOutput(const std::string& ou
     return ReserveTemporary(fileSystem_, outputPath, InputFileName);
 }
 
-TPruneResult TWizardState::WritePrunedFile() {
+PruneResult TWizardState::WritePrunedFile() {
     std::unique_ptr<TemporaryFile> temp = ReserveOutput();
     return WritePrunedFile(*temp);
 }
 
-TPruneResult TWizardState::WritePrunedFile(TemporaryFile& temp) {
+PruneResult TWizardState::WritePrunedFile(TemporaryFile& temp) {
     const TOutputNames& names = OutputNames();
     PrepareFamilies();
     std::unique_ptr<TReadGed> input = ReopenInput();
@@ -181,13 +181,13 @@ TPruneResult TWizardState::WritePrunedFile(TemporaryFile& temp) {
                           [this](const std::string& movedTo) { analysed_->CheckMovedTo(movedTo); });
 }
 
-TPruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool overwrite) {
+PruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool overwrite) {
     std::unique_ptr<TemporaryFile> temp = ReserveOutput(outputPath, overwrite);
     return WritePrunedFileTo(outputPath, overwrite, *temp);
 }
 
-TPruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool overwrite,
-                                             TemporaryFile& temp) {
+PruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool overwrite,
+                                            TemporaryFile& temp) {
     CheckOutputTarget(fileSystem_, InputFileName, outputPath, overwrite);
     PrepareFamilies();
     std::unique_ptr<TReadGed> input = ReopenInput();
@@ -212,11 +212,11 @@ std::optional<std::string> TWizardState::PreviewRecord(uint32_t position) {
     return pass.Preview(input, position);
 }
 
-TOutputCounts TWizardState::WritePrunedText(std::unique_ptr<OutputFile> output) {
+OutputCounts TWizardState::WritePrunedText(std::unique_ptr<OutputFile> output) {
     PrepareFamilies();
     std::unique_ptr<TReadGed> input = ReopenInput();
     TWriteGed writer(EncodeAs(input->Encoding(), std::move(output)), ContinuationMode::NextLevel);
-    TOutputCounts counts = OutputPassOver(*input)(writer);
+    OutputCounts counts = OutputPassOver(*input)(writer);
     writer.Close();
     return counts;
 }

@@ -37,14 +37,14 @@ public:
     // --- state -------------------------------------------------------------------------------
     int32_t PageIndex = 0;  // 0 the options page, 1 the review page
     TSettings Settings;
-    TPersonList AllPersons;
+    PersonList AllPersons;
     TLivingList LivingPersons;
-    TFamilyList LivingFamilies;
+    FamilyList LivingFamilies;
     // Records other than individuals and families that only living people refer to (found before
     // the output when they are to be left out).
-    TFamilyList LivingOnlyRecords;
+    FamilyList LivingOnlyRecords;
     // The signs that people the rules publish may be alive, by position in AllPersons.
-    TCautionList Cautions;
+    CautionList Cautions;
     std::string InputFileName;
     TPruneOptions PruneOptions;
     // The character set the analysed file's header names (see AnalysisPass::CharacterSet).
@@ -83,17 +83,17 @@ public:
     // The output pass over InputFileName, replacing it in place (temporary file, backup,
     // renames). When the living are removed, the family pass runs first. Without a reserved
     // temporary file it reserves one itself.
-    TPruneResult WritePrunedFile();
-    TPruneResult WritePrunedFile(TemporaryFile& temp);
+    PruneResult WritePrunedFile();
+    PruneResult WritePrunedFile(TemporaryFile& temp);
     // The output pass writing the pruned text to outputPath instead (through a temporary file
     // beside it); the input and its folder stay untouched. An existing outputPath is refused
     // unless overwrite is set.
-    TPruneResult WritePrunedFileTo(const std::string& outputPath, bool overwrite);
-    TPruneResult WritePrunedFileTo(const std::string& outputPath, bool overwrite,
-                                   TemporaryFile& temp);
+    PruneResult WritePrunedFileTo(const std::string& outputPath, bool overwrite);
+    PruneResult WritePrunedFileTo(const std::string& outputPath, bool overwrite,
+                                  TemporaryFile& temp);
     // The output pass writing the pruned text straight to output (standard output): no
     // temporary file, no rename. A file changed since the analysis still raises Error at the end.
-    TOutputCounts WritePrunedText(std::unique_ptr<OutputFile> output);
+    OutputCounts WritePrunedText(std::unique_ptr<OutputFile> output);
 
     // The lines the output will hold for the individual at this position of AllPersons, as the
     // lists now stand, or nothing when it is removed. (Families that go with the living are found
@@ -143,9 +143,9 @@ private:
 
     FileSystem& fileSystem_;
     TOutputNames outputNames_;
-    std::optional<TAnalysedInput> analysed_;
+    std::optional<AnalysedInput> analysed_;
     // The families' members, kept by an analysis for removing the living.
-    TFamilyMembers familyMembers_;
+    FamilyMemberIndex familyMembers_;
     bool familyMembersKept_ = false;
     std::unique_ptr<FileLock> inputLock_;
     std::vector<ReadWarning> readWarnings_;

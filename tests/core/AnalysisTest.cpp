@@ -35,7 +35,7 @@ public:
     void FindFamilies() {
         families.Clear();
         TReadGed input(MemoryInput("family.ged", bytes));
-        TFamilyList livingOnly;
+        FamilyList livingOnly;
         FamilyPass({true, false}, nullptr).Run(input, living, families, livingOnly);
     }
     const TPersData& Person(const std::string& key) const {
@@ -58,10 +58,10 @@ public:
 
     std::string bytes;
     TPruneOptions options;
-    TPersonList all;
+    PersonList all;
     TLivingList living;
-    TFamilyList families;
-    TCautionList cautions;
+    FamilyList families;
+    CautionList cautions;
 };
 
 TEST(Analysis, DigestTakesDatesNamesAndMarkersByTheirRules) {
@@ -165,7 +165,7 @@ TEST(LivingTest, DecidesByDeathMarkersAndThresholdKeys) {
     for (const Case& c : cases) {
         TPersData p(c.birth, c.death, "", c.forced);
         p.FamilyEventDate = c.family;
-        TLivingRules rules{c.noDateLive, "1917", "1937"};
+        LivingRules rules{c.noDateLive, "1917", "1937"};
         EXPECT_EQ(p.IsLiving(rules), c.living) << c.birth << "|" << c.family << "|" << c.death;
     }
 }

@@ -20,21 +20,21 @@ namespace {
 
 struct Pruned {
     std::string text;
-    TOutputCounts counts;
+    OutputCounts counts;
 };
 
 // Analyses the bytes and writes them pruned, copying lines or not.
 Pruned PruneInMemory(const std::string& bytes, const TPruneOptions& options, size_t bufferSize,
                      ContinuationMode mode, bool copyLines) {
-    TPersonList all;
+    PersonList all;
     TLivingList living;
-    TCautionList cautions;
+    CautionList cautions;
     {
         TReadGed input(MemoryInput("family.ged", bytes), bufferSize);
         AnalysisPass(options, nullptr).Run(input, all, living, cautions);
     }
-    TFamilyList families;
-    TFamilyList livingOnly;
+    FamilyList families;
+    FamilyList livingOnly;
     if (!options.KeepsLiving()) {
         TReadGed input(MemoryInput("family.ged", bytes), bufferSize);
         FamilyPass({true, options.DropLivingOnly}, nullptr)
@@ -140,7 +140,7 @@ TEST(CopiedLines, OnlyTheWritersFormIsCopied) {
     }
 }
 
-std::vector<std::string> Keys(const TFamilyList& list) {
+std::vector<std::string> Keys(const FamilyList& list) {
     std::vector<std::string> keys;
     list.ForEach([&](const std::string& key, void*) { keys.push_back(key); });
     return keys;
@@ -165,21 +165,21 @@ TEST(FamilyMembers, GiveTheFamilyPassesLivingFamilies) {
     for (size_t i = 0; i < inputs.size(); ++i) {
         SCOPED_TRACE("input " + std::to_string(i));
         TPruneOptions options = Options(LivingTreatment::Remove, false);
-        TPersonList all;
+        PersonList all;
         TLivingList living;
-        TCautionList cautions;
-        TFamilyMembers members;
+        CautionList cautions;
+        FamilyMemberIndex members;
         {
             TReadGed input(MemoryInput("family.ged", inputs[i]));
             AnalysisPass analysis(options, nullptr);
             analysis.KeepFamilyMembers(&members);
             analysis.Run(input, all, living, cautions);
         }
-        TFamilyList read;
-        TFamilyList livingOnly;
+        FamilyList read;
+        FamilyList livingOnly;
         TReadGed input(MemoryInput("family.ged", inputs[i]));
         FamilyPass({true, false}, nullptr).Run(input, living, read, livingOnly);
-        TFamilyList kept;
+        FamilyList kept;
         members.LivingFamilies(living, kept);
         EXPECT_EQ(Keys(kept), Keys(read));
         if (i + 1 == inputs.size()) {

@@ -46,9 +46,9 @@ struct Analysed {
     }
 
     TPruneOptions options;
-    TPersonList all;
+    PersonList all;
     TLivingList living;
-    TCautionList cautions;
+    CautionList cautions;
 };
 
 TPruneOptions Markers() {
@@ -217,9 +217,9 @@ TEST(Cautions, RealFilesJudgedByTheRulesAloneUnlessCautious) {
         SCOPED_TRACE(path.filename().string());
         TPruneOptions options;
         options.NoDateLive = options.UseNoteFlag = true;
-        TPersonList all;
+        PersonList all;
         TLivingList living;
-        TCautionList cautions;
+        CautionList cautions;
         try {
             TReadGed input(path.string());
             AnalysisPass(options, nullptr).Run(input, all, living, cautions);
@@ -227,16 +227,16 @@ TEST(Cautions, RealFilesJudgedByTheRulesAloneUnlessCautious) {
             continue;  // a file the reader refuses
         }
         // Off, the living are exactly those the rules accept; on, the cautioned join them.
-        TLivingRules rules(options.NoDateLive, options.StartDate, options.FamilyDate);
+        LivingRules rules(options.NoDateLive, options.StartDate, options.FamilyDate);
         for (uint32_t p = 0; p < all.Slots(); ++p) {
             bool byRules = all.Object(p)->IsLiving(rules);
             EXPECT_EQ(living.Contains(all.Key(p)), byRules) << all.Key(p);
             EXPECT_FALSE(byRules && cautions.Has(p)) << all.Key(p);
         }
         options.Cautious = true;
-        TPersonList allCautious;
+        PersonList allCautious;
         TLivingList livingCautious;
-        TCautionList again;
+        CautionList again;
         TReadGed input(path.string());
         AnalysisPass(options, nullptr).Run(input, allCautious, livingCautious, again);
         EXPECT_EQ(livingCautious.Count(), living.Count() + cautions.People());

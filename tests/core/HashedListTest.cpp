@@ -86,7 +86,7 @@ TEST(HashedList, OwningListReleasesItsObjects) {
     };
     int alive = 0;
     {
-        TOwningHashedList<Counted> list;
+        OwningHashedList<Counted> list;
         list.Append("a", new Counted(&alive));
         list.Append("b", new Counted(&alive));
         list.Clear();
@@ -97,7 +97,7 @@ TEST(HashedList, OwningListReleasesItsObjects) {
 
     // Objects made in the list's own storage, mixed with handed-in ones, across storage blocks.
     {
-        TOwningHashedList<Counted> list;
+        OwningHashedList<Counted> list;
         for (int i = 0; i < 300000; ++i) {
             if (i % 1000 == 0) {
                 list.Append(Key(i), new Counted(&alive));

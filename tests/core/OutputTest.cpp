@@ -82,7 +82,7 @@ const Lines kFamilyFile = {
 
 TEST(OutputPass, RemovesOrMasksAndKeepsTheInputAsBackup) {
     Prune removed(kFamilyFile, Remove(), {"I1", "I3"});
-    TPruneResult result = removed.state.WritePrunedFile();
+    PruneResult result = removed.state.WritePrunedFile();
     EXPECT_EQ(result.RenameWarning, "");
     EXPECT_EQ(removed.Output(),
               Written({"0 HEAD", "1 CHAR ANSEL", "0 @I2@ INDI", "1 NAME Mary /Jones/", "0 TRLR"}));
@@ -210,7 +210,7 @@ TEST(CopyRecord, KeepModeIgnoresFamiliesLeftFromAnEarlierRemovePass) {
 TEST(OutputPass, ExistingBackupStopsTheFirstRename) {
     Prune p(kFamilyFile, Keep(NameStyle::AsIs), {"I1"});
     WriteFile(p.dir.File("family.gbk"), "old backup");
-    TPruneResult result = p.state.WritePrunedFile();
+    PruneResult result = p.state.WritePrunedFile();
     EXPECT_EQ(result.RenameWarning, "Unable to rename family.ged to family.gbk");
     EXPECT_EQ(p.Output(), p.inputBytes);
     EXPECT_EQ(ReadFile(p.dir.File("family.gbk")), "old backup");
@@ -220,7 +220,7 @@ TEST(OutputPass, ExistingBackupStopsTheFirstRename) {
 TEST(OutputPass, FailedSecondRenameLeavesTheInputAsBackup) {
     Prune p(kFamilyFile, Keep(NameStyle::AsIs), {"I1"});
     p.files.failRenameNumber = 2;
-    TPruneResult result = p.state.WritePrunedFile();
+    PruneResult result = p.state.WritePrunedFile();
     EXPECT_EQ(result.RenameWarning, "Unable to rename family.tmp to family.ged");
     EXPECT_EQ(ReadFile(p.dir.File("family.gbk")), p.inputBytes);
     EXPECT_FALSE(fs::exists(p.state.InputFileName));
@@ -290,7 +290,7 @@ TEST(OutputPass, InputNamedLikeTheTemporaryOrBackupIsNeverOverwritten) {
                                                          {"family.gbk", "family.gbk.gbk"}};
     for (auto [name, backup] : cases) {
         Prune p(kFamilyFile, Keep(NameStyle::AsIs), {"I1"}, name);
-        TPruneResult result = p.state.WritePrunedFile();
+        PruneResult result = p.state.WritePrunedFile();
         EXPECT_EQ(result.RenameWarning, "") << name;
         EXPECT_EQ(ReadFile(p.dir.File(backup)), p.inputBytes) << name;
         EXPECT_NE(p.Output().find("Living Person"), std::string::npos) << name;
@@ -371,7 +371,7 @@ TEST(Initials, AsciiShortcutAgreesWithThePattern) {
 TEST(OutputTo, SeparateOutputLeavesTheInputAndRefusesToOverwrite) {
     Prune p(kFamilyFile, Keep(NameStyle::Initials), {"I1"});
     std::string out = p.dir.File("shared.ged");
-    TPruneResult result = p.state.WritePrunedFileTo(out, false);
+    PruneResult result = p.state.WritePrunedFileTo(out, false);
     EXPECT_EQ(result.OutputPath, out);
     EXPECT_EQ(p.Output(), p.inputBytes);
     EXPECT_FALSE(fs::exists(p.dir.File("family.gbk")));

@@ -54,7 +54,7 @@ namespace kinshade {
 namespace {
 
 TEST(KeyFilter, NeverMissesAKeyAndPassesFewOthers) {
-    TKeyFilter filter(10000);
+    KeyFilter filter(10000);
     for (int i = 0; i < 10000; ++i) {
         filter.Add("I" + std::to_string(i));
     }
@@ -64,7 +64,7 @@ TEST(KeyFilter, NeverMissesAKeyAndPassesFewOthers) {
         passed += filter.MayContain("F" + std::to_string(i)) ? 1 : 0;
     }
     EXPECT_LT(passed, 1500) << "about one in sixteen absent keys should pass";
-    EXPECT_FALSE(TKeyFilter(0).MayContain("I1")) << "an empty set holds nothing";
+    EXPECT_FALSE(KeyFilter(0).MayContain("I1")) << "an empty set holds nothing";
 }
 
 }  // namespace

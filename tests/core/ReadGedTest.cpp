@@ -340,7 +340,7 @@ private:
 };
 
 // Reads every line; "" at the end, or the error's message.
-std::string ReadToTheEnd(TLineSource& source) {
+std::string ReadToTheEnd(LineSource& source) {
     try {
         while (source.NextLine()) {
         }
@@ -381,7 +381,7 @@ TEST(LineSource, LineLongerThanTheBoundEndsTheRead) {
                              std::to_string(bufferSize));
                 std::unique_ptr<InputSource> input = stream ? std::make_unique<StreamInput>(c.bytes)
                                                             : MemoryInput("in.ged", c.bytes);
-                TLineSource source(std::move(input), bufferSize, kBound);
+                LineSource source(std::move(input), bufferSize, kBound);
                 EXPECT_EQ(ReadToTheEnd(source), c.error);
                 if (bufferSize < kBound) {
                     EXPECT_LE(source.BufferSize(), kBound + 1);
@@ -392,13 +392,13 @@ TEST(LineSource, LineLongerThanTheBoundEndsTheRead) {
 }
 
 // Records the largest buffer the source asks for while it holds views.
-class LargestBuffer : public TLineSource::BufferOwner {
+class LargestBuffer : public LineSource::BufferOwner {
 public:
-    TLineSource::Buffer Acquire(size_t size) override {
+    LineSource::Buffer Acquire(size_t size) override {
         largest = std::max(largest, size);
-        return TLineSource::Buffer(size);
+        return LineSource::Buffer(size);
     }
-    void Retire(TLineSource::Buffer&&) override {}
+    void Retire(LineSource::Buffer&&) override {}
     size_t largest = 0;
 };
 
@@ -407,7 +407,7 @@ TEST(LineSource, EndlessStreamStopsAtTheBoundWithoutGrowingPastIt) {
     for (bool holdingViews : {false, true}) {
         SCOPED_TRACE(holdingViews ? "views held" : "no views held");
         // Doubled, the buffer would hold one and a half times the bound.
-        TLineSource source(std::make_unique<StreamInput>("", true), kMiB / 4 * 3, kMiB);
+        LineSource source(std::make_unique<StreamInput>("", true), kMiB / 4 * 3, kMiB);
         LargestBuffer owner;
         source.SetBufferOwner(&owner);
         source.HoldViews(holdingViews);

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // Prunes a copy of every shared real-world file in both modes and checks what the output keeps.
 class RealFiles : public ::testing::TestWithParam<bool> {};
 
-std::set<std::string> Keys(const TKeyList& families, const THashedStringList<TPersData>& people) {
+std::set<std::string> Keys(const KeyList& families, const THashedStringList<TPersData>& people) {
     std::set<std::string> keys;
     families.ForEach([&](const std::string& key, void*) { keys.insert(key); });
     people.ForEach([&](const std::string& key, TPersData*) { keys.insert(key); });
@@ -43,7 +43,7 @@ TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
         } catch (const Error&) {
             continue;  // a file the reader refuses (UTF-16) is refused again below, untouched
         }
-        TPruneResult result = state.WritePrunedFile();
+        PruneResult result = state.WritePrunedFile();
         ASSERT_EQ(result.RenameWarning, "");
         std::set<std::string> removed = Keys(state.LivingFamilies, state.LivingPersons);
 

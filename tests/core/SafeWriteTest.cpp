@@ -393,7 +393,7 @@ TEST(FolderFlush, AFailureIsReportedAndTheFilesStayInPlace) {
     TWizardState state(files);
     state.ChooseInputFile(file);
     state.AnalyseFile();
-    TPruneResult result = state.WritePrunedFile();
+    PruneResult result = state.WritePrunedFile();
     EXPECT_EQ(result.RenameWarning, "");
     EXPECT_EQ(result.SyncWarning,
               "The folder of family.ged could not be flushed to the disk: the files are in place "

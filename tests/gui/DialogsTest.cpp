@@ -59,7 +59,7 @@ public:
 };
 
 // Runs a step of the test once the progress dialog shows.
-void WhenProgressShows(TBusyProgress& busy, std::function<void(QProgressDialog&)> step) {
+void WhenProgressShows(BusyProgress& busy, std::function<void(QProgressDialog&)> step) {
     auto* timer = new QTimer(&busy);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, &busy, step] {
         if (busy.Dialog() != nullptr && busy.Dialog()->isVisible()) {
@@ -327,7 +327,7 @@ void DialogsTest::aPassRunsOffTheWindowsThreadAndCancels() {
     auto* button = new QPushButton(QStringLiteral("&Next"), &window);
     window.show();
     QSignalSpy clicks(button, &QPushButton::clicked);
-    TBusyProgress busy(&window, std::chrono::milliseconds(0));
+    BusyProgress busy(&window, std::chrono::milliseconds(0));
     std::atomic<bool> onWorker = false;
     // Before the dialog: the hourglass alone.
     QTimer::singleShot(0,
@@ -383,7 +383,7 @@ void DialogsTest::aPassRunsOffTheWindowsThreadAndCancels() {
 void DialogsTest::aShortPassShowsNoDialog() {
     QWidget window;
     window.show();
-    TBusyProgress busy(&window);
+    BusyProgress busy(&window);
     bool shown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] { shown = shown || busy.Dialog() != nullptr; });

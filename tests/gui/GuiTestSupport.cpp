@@ -78,7 +78,7 @@ void HeldProgress::Advance(uint64_t bytesDone) {
     }
 }
 
-void PressCancelWhenShown(TBusyProgress& busy) {
+void PressCancelWhenShown(BusyProgress& busy) {
     auto* timer = new QTimer(&busy);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, &busy] {
         QProgressDialog* dialog = busy.Dialog();

@@ -125,7 +125,7 @@ private:
 };
 
 // Presses "Cancel" on the wizard's progress dialog as soon as it shows.
-void PressCancelWhenShown(TBusyProgress& busy);
+void PressCancelWhenShown(BusyProgress& busy);
 
 // A file of count individuals, born from 1900 on, four lines each: large enough that a pass
 // reports its progress (every 16384 lines) a few times.

@@ -97,7 +97,7 @@ void HelpTest::f1ShowsTheTopicOfTheFocusedControl() {
 }
 
 void HelpTest::f1InAMessageShowsItsTopic() {
-    THelpSystem help;
+    HelpSystem help;
     THelpHook hook(help);
     QWidget box;
     SetHelpContext(&box, kHelpOldBackup);
@@ -217,7 +217,7 @@ void HelpTest::f1BringsBackAMinimisedHelpWindow() {
     TMainForm& form = wizard.Open();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(form.Frame1_1->BrowseBut, Qt::Key_F1);
-    THelpWindow* help = form.Help().Window();
+    HelpWindow* help = form.Help().Window();
     QVERIFY(help != nullptr);
     help->showMinimized();
     QVERIFY(help->isMinimized());
@@ -243,21 +243,21 @@ void HelpTest::theHelpButtonShowsTheContents() {
     QTest::mouseClick(form.HelpBut, Qt::LeftButton);
     QCOMPARE(form.Help().Window()->CurrentPage(), QUrl("qrc:/help/index.html"));
     // One help window: F1 shows its topic in the same window.
-    THelpWindow* window = form.Help().Window();
+    HelpWindow* window = form.Help().Window();
     QTest::keyClick(form.Frame1_1->BrowseBut, Qt::Key_F1);
     QCOMPARE(form.Help().Window(), window);
     QCOMPARE(window->CurrentPage(), QUrl("qrc:/help/options.html"));
 }
 
 void HelpTest::everyTopicIsARealPage() {
-    THelpSystem help;
+    HelpSystem help;
     for (int context :
          {kHelpMainWindow, kHelpOptionsPage, kHelpReviewPage, kHelpLivingEntryNotFound,
           kHelpOldBackup, kHelpNoTrash, kHelpRenameWarning, kHelpFolderFlush, kHelpInputLocked,
           kHelpInputChanged, kHelpWriteSummary, kHelpWritten, kHelpCloseUnwritten, kHelpNotGedcom,
           kHelpCannotCreate, kHelpOutputIsInput, kHelpNoFileManager, kHelpFileError, kHelpNone}) {
         // Each number has a page of its own; only none falls back to the contents.
-        QCOMPARE(THelpSystem::TopicPage(context) == THelpSystem::ContentsPage(),
+        QCOMPARE(HelpSystem::TopicPage(context) == HelpSystem::ContentsPage(),
                  context == kHelpNone);
         help.ShowTopic(context);
         QTextBrowser* browser = help.Window()->Browser();
@@ -276,19 +276,19 @@ void HelpTest::everyTopicIsARealPage() {
             }
         }
     }
-    QCOMPARE(THelpSystem::TopicPage(999), THelpSystem::ContentsPage());
+    QCOMPARE(HelpSystem::TopicPage(999), HelpSystem::ContentsPage());
 }
 
 void HelpTest::theContentsListEveryMessage() {
     // Every topic of a message, question or error can be found from the contents.
-    THelpSystem help;
+    HelpSystem help;
     help.ShowContents();
     const QString contents = help.Window()->Browser()->toHtml();
     for (int context : {kHelpLivingEntryNotFound, kHelpOldBackup, kHelpNoTrash, kHelpRenameWarning,
                         kHelpFolderFlush, kHelpInputLocked, kHelpInputChanged, kHelpWriteSummary,
                         kHelpWritten, kHelpCloseUnwritten, kHelpNotGedcom, kHelpCannotCreate,
                         kHelpOutputIsInput, kHelpNoFileManager, kHelpFileError}) {
-        const QString page = THelpSystem::TopicPage(context).fileName();
+        const QString page = HelpSystem::TopicPage(context).fileName();
         QVERIFY2(contents.contains(QStringLiteral("href=\"") + page + QLatin1Char('"')),
                  qPrintable(page));
     }
@@ -320,7 +320,7 @@ void HelpTest::theHelpWindowOpensBesideTheWizard() {
     TMainForm& form = wizard.Open();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.HelpBut, Qt::LeftButton);
-    THelpWindow* help = form.Help().Window();
+    HelpWindow* help = form.Help().Window();
     // Its frame taken to be as wide as the main window's.
     const QSize frame = form.frameGeometry().size() - form.size();
     const QRect expected = BesideRect(form.frameGeometry(), QSize(680, 600) + frame,
@@ -337,7 +337,7 @@ void HelpTest::closingTheWindowClosesHelp() {
     Wizard wizard;
     TMainForm& form = wizard.Open();
     QTest::mouseClick(form.HelpBut, Qt::LeftButton);
-    QPointer<THelpWindow> window = form.Help().Window();
+    QPointer<HelpWindow> window = form.Help().Window();
     QVERIFY(window != nullptr);
     form.close();
     QVERIFY(window == nullptr);

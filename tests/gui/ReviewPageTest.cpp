@@ -34,7 +34,7 @@ using namespace kinshade::test;
 
 namespace {
 
-QStringList Texts(const TRowList& list) {
+QStringList Texts(const RowList& list) {
     QStringList texts;
     for (int i = 0; i < list.Count(); ++i) {
         texts << list.TextOf(list.At(i));
@@ -57,7 +57,7 @@ std::vector<std::string> SortedLivingKeys(const TMainForm& form) {
 }
 
 // What the shown rows hold in one column, top to bottom.
-QStringList Shown(const TRowList& list, int column = kIdentifierColumn) {
+QStringList Shown(const RowList& list, int column = kIdentifierColumn) {
     QStringList texts;
     for (int row = 0; row < list.rowCount(); ++row) {
         texts << list.index(row, column).data().toString();
@@ -66,7 +66,7 @@ QStringList Shown(const TRowList& list, int column = kIdentifierColumn) {
 }
 
 // The identifiers of the rows selected in a grid.
-QStringList SelectedIds(const TRowGrid& grid, const TRowList& list) {
+QStringList SelectedIds(const RowGrid& grid, const RowList& list) {
     QStringList ids;
     for (int row : grid.SelectedRows()) {
         ids << list.index(row, kIdentifierColumn).data().toString();
@@ -75,7 +75,7 @@ QStringList SelectedIds(const TRowGrid& grid, const TRowList& list) {
 }
 
 // Picks a row with the mouse, as the user does; with Ctrl it joins the selection.
-void ClickRow(TRowGrid* grid, int row, Qt::KeyboardModifiers modifiers = {}) {
+void ClickRow(RowGrid* grid, int row, Qt::KeyboardModifiers modifiers = {}) {
     QRect cell = grid->visualRect(grid->model()->index(row, 0));
     QVERIFY(cell.isValid());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cell.center());
@@ -356,7 +356,7 @@ void ReviewPageTest::theHintIsTheWholeName() {
     const std::string longName =
         "Maximilian Alexander Bartholomew Constantin /von Hohenzollern-Sigmaringen/";
     Reviewing review(Lines({"0 HEAD", "0 @I1@ INDI", "1 NAME " + longName, "0 TRLR"}));
-    TRowGrid* grid = review.page->OtherListGrid;
+    RowGrid* grid = review.page->OtherListGrid;
     const QString name =
         QStringLiteral("Maximilian Alexander Bartholomew Constantin von Hohenzollern-Sigmaringen");
     QVERIFY(grid->fontMetrics().horizontalAdvance(name) > grid->columnWidth(kNameColumn));
@@ -432,7 +432,7 @@ void ReviewPageTest::aMillionIndividualsFillTheListsQuickly() {
     QCOMPARE(form.Frame2_1->LivingListGrid->model(), form.Frame2_1->LivingList);
     QCOMPARE(form.Frame2_1->OtherListGrid->model(), form.Frame2_1->OtherList);
     QCOMPARE(form.Frame2_1->OtherListGrid->model()->rowCount(), kCount - kCount / 10);
-    const TRowList& other = *form.Frame2_1->OtherList;
+    const RowList& other = *form.Frame2_1->OtherList;
     for (int i = 1; i < other.Count(); i += 9973) {
         QVERIFY(QString::compare(other.TextOf(other.At(i - 1)), other.TextOf(other.At(i)),
                                  Qt::CaseInsensitive) < 0);
@@ -514,7 +514,7 @@ void ReviewPageTest::severalRowsMoveAtOnceAndUndoTakesThemBack() {
     QCOMPARE(page.Label1->text(), QStringLiteral("Living Individuals (1)"));
     QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (5)"));
     // Marked as moved; the others not.
-    const TRowList& other = *page.OtherList;
+    const RowList& other = *page.OtherList;
     QCOMPARE(other.index(0, kReasonColumn).data().toString(), QStringLiteral("moved by hand"));
     QVERIFY(other.index(0, kNameColumn).data(Qt::DecorationRole).isValid());
     QCOMPARE(other.index(3, kReasonColumn).data().toString(), QStringLiteral("born 1800"));
@@ -626,7 +626,7 @@ void ReviewPageTest::theDetailsExplainThePerson() {
 void ReviewPageTest::peopleWhoMayBeLivingStandOutAndMoveTogether() {
     Reviewing review(SignsOfLife());
     TFrame2& page = *review.page;
-    const TRowList& other = *page.OtherList;
+    const RowList& other = *page.OtherList;
     QCOMPARE(Shown(other), (QStringList{"I1", "I4", "I3"}));
     QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (3, 2 may be living)"));
     QVERIFY(!other.index(1, kNameColumn).data(Qt::DecorationRole).isValid());
@@ -714,7 +714,7 @@ void ReviewPageTest::clickingAHeadingSortsByItsColumn() {
 void ReviewPageTest::theWarningsListRepairsAndSharedIdentifiers() {
     {
         Reviewing review(SmallFamily());
-        const TWarningsPanel& warnings = *review.page->Warnings;
+        const WarningsPanel& warnings = *review.page->Warnings;
         QCOMPARE(warnings.Toggle->text(), QStringLiteral("No warnings"));
         QVERIFY(!warnings.Toggle->isEnabled());
         QVERIFY(!warnings.List->isVisible());
@@ -722,7 +722,7 @@ void ReviewPageTest::theWarningsListRepairsAndSharedIdentifiers() {
     Reviewing review(
         Lines({"0 HEAD", "0 @I5@ INDI", "1 NAME Ann /Lee/", "continued by mistake", "0 @I5@ INDI",
                "1 NAME Bob /Lee/", "0 @I6@ INDI", "0 @I5@ INDI", "0 @I6@ INDI", "0 TRLR"}));
-    const TWarningsPanel& warnings = *review.page->Warnings;
+    const WarningsPanel& warnings = *review.page->Warnings;
     QCOMPARE(warnings.Toggle->text(), QStringLiteral("Warnings (3)"));
     QVERIFY(warnings.List->isVisible());
     QCOMPARE(warnings.List->toPlainText(),
@@ -774,7 +774,7 @@ void ReviewPageTest::theQuickOrderIsTheCollatorsOrder() {
     // Most texts are ordered by their first characters without the collator; texts that differ
     // only later, or in accents, letter pairs, punctuation or case, must come out as it has them.
     QFETCH(QLocale, locale);
-    const TTextOrder order(locale);
+    const TextOrder order(locale);
     const QStringList words = {
         "Aaberg, Ole",
         "Abel, Ann",
@@ -868,8 +868,8 @@ void ReviewPageTest::theColumnsReadAsAReaderWritesThem() {
                             "1 BIRT", "2 DATE 1 DEC 1870", "1 DEAT", "2 DATE   12 MAR 1950",
                             "0 @I8@ INDI", "1 NAME Anne Dorothy Maltoft-Nielsen//", "0 @I9@ INDI",
                             "1 NAME Tom /Riddle/ Sr.", "0 TRLR"}));
-    const TRowList& living = *review.page->LivingList;
-    const TRowList& other = *review.page->OtherList;
+    const RowList& living = *review.page->LivingList;
+    const RowList& other = *review.page->OtherList;
     QCOMPARE(Shown(living, kNameColumn), QStringList{"Albert"});
     QCOMPARE(Shown(living, kDateColumn), QStringList{"1934"});
     QCOMPARE(Shown(living, kReasonColumn), QStringList{"born 1934"});
@@ -960,7 +960,7 @@ void ReviewPageTest::theDetailsShowOnlyWhomTheSearchShows() {
     lines.push_back("0 TRLR");
     Reviewing review(Lines(lines));
     TFrame2& page = *review.page;
-    TRowGrid* grid = page.OtherListGrid;
+    RowGrid* grid = page.OtherListGrid;
     page.window()->resize(700, 560);
     page.SearchBox->setText("person1300");
     page.FinishSearch();
@@ -1000,7 +1000,7 @@ void ReviewPageTest::noCodeWordReachesTheWindow() {
              (QStringList{"born 1950", "may be living: a child born 1950",
                           "may be living: a privacy restriction"}));
     QStringList everything;
-    for (const TRowList* list : {page.LivingList, page.OtherList}) {
+    for (const RowList* list : {page.LivingList, page.OtherList}) {
         for (int row = 0; row < list->rowCount(); ++row) {
             for (int column = 0; column < kColumnCount; ++column) {
                 everything << list->index(row, column).data().toString()
@@ -1027,7 +1027,7 @@ void ReviewPageTest::theColumnsFitWithoutScrollingSideways() {
     // Offered the room it asks for, every column has the room it wants.
     page.window()->resize(page.window()->size() + page.sizeHint() - page.size());
     QTRY_COMPARE(page.size(), page.sizeHint());
-    for (TRowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
+    for (RowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
         QTRY_VERIFY(grid->header()->length() <= grid->viewport()->width());
         QVERIFY(grid->columnWidth(kDateColumn) >=
                 grid->fontMetrics().horizontalAdvance(QStringLiteral("12 MAR 1947")));
@@ -1035,7 +1035,7 @@ void ReviewPageTest::theColumnsFitWithoutScrollingSideways() {
     // In less room (a window of 960 points, as a 1920 by 1080 screen at twice the scale gives),
     // the columns share what there is, and still none is out of sight.
     page.window()->resize(960 - 2 * 19, page.window()->height());
-    for (TRowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
+    for (RowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
         QTRY_VERIFY(grid->header()->length() <= grid->viewport()->width());
         QVERIFY(!grid->horizontalScrollBar()->isVisible());
         QVERIFY(grid->columnWidth(kReasonColumn) >=
@@ -1055,7 +1055,7 @@ void ReviewPageTest::aDarkPaletteStaysDark() {
     TFrame2& page = *review.page;
     ClickRow(page.LivingListGrid, 0);
     // Picked and passive rows alike in the desktop's colours: nothing turns light.
-    for (TRowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
+    for (RowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
         const QPalette colours = grid->palette();
         QCOMPARE(colours.color(QPalette::Base), QColor(30, 30, 30));
         QVERIFY(colours.color(QPalette::Highlight).lightnessF() < 0.5);
@@ -1081,7 +1081,7 @@ void ReviewPageTest::aLargeListIsSearchedAndSortedAwayFromTheWindow() {
     lines.push_back("0 TRLR");
     Reviewing review(Lines(lines));
     TFrame2& page = *review.page;
-    TRowList& other = *page.OtherList;
+    RowList& other = *page.OtherList;
     QCOMPARE(other.Count(), kCount);
     QStringList expected;
     for (int i = 0; i < kCount; ++i) {
@@ -1130,7 +1130,7 @@ void ReviewPageTest::aFirstReviewGrowsTheWindowForEveryColumn() {
     const QRect screen = form.screen()->availableGeometry();
     QVERIFY(form.width() > TMainForm::kClientWidth && form.width() <= screen.width());
     QVERIFY(screen.contains(form.geometry().center()));
-    for (TRowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
+    for (RowGrid* grid : {page.LivingListGrid, page.OtherListGrid}) {
         QTRY_VERIFY(grid->header()->length() <= grid->viewport()->width());
         QVERIFY(grid->columnWidth(kNameColumn) >=
                 grid->fontMetrics().horizontalAdvance(QStringLiteral("Young Child")));

@@ -30,8 +30,8 @@ inline void StageReviewScreenshot(TFrame2& page, bool enlarge = true) {
     }
     page.SearchBox->clear();
     page.FinishSearch();
-    TRowList* list = page.OtherList;
-    TRowGrid* grid = page.OtherListGrid;
+    RowList* list = page.OtherList;
+    RowGrid* grid = page.OtherListGrid;
     int chosen = -1;
     for (int i = 0; i < list->Count() && chosen < 0; ++i) {
         if (list->At(i).Cautioned) {

@@ -101,7 +101,7 @@ bool Summary(TMainForm& form) {
 bool Progress(test::Wizard& wizard, TMainForm& form) {
     wizard.Middle();
     wizard.Choose(wizard.Write("family-tree.ged", test::ManyIndividuals(20000)));
-    TBusyProgress& busy = form.BusyIndicator();
+    BusyProgress& busy = form.BusyIndicator();
     test::HeldProgress held(busy);
     form.State.Progress = &held;
     bool saved = false;

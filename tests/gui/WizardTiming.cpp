@@ -148,9 +148,9 @@ int main(int argc, char** argv) {
     // The last individual of the file, in whichever list holds them (looked for unwatched).
     watch.Stop();
     const auto last = static_cast<uint32_t>(form.State.AllPersons.Slots() - 1);
-    const TRow* lastRow = nullptr;
+    const ReviewRow* lastRow = nullptr;
     bool living = false;
-    for (TRowList* list : {page.LivingList, page.OtherList}) {
+    for (RowList* list : {page.LivingList, page.OtherList}) {
         for (int row = 0; row < list->Count() && lastRow == nullptr; ++row) {
             if (static_cast<uint32_t>(list->At(row).Record->ListIndex) == last) {
                 lastRow = &list->At(row);

@@ -5,7 +5,7 @@ class QWidget;
 namespace kinshade {
 
 // Help context numbers: the topics of the help window, each shown by one bundled page (see
-// THelpSystem::TopicPage). The only table of these numbers.
+// HelpSystem::TopicPage). The only table of these numbers.
 enum HelpContext : int {
     kHelpNone = 0,
     kHelpMainWindow = 20,

@@ -45,15 +45,15 @@ QUrl HelpPage(const char* name) {
 
 }  // namespace
 
-THelpSystem::~THelpSystem() {
+HelpSystem::~HelpSystem() {
     CloseAll();
 }
 
-QUrl THelpSystem::ContentsPage() {
+QUrl HelpSystem::ContentsPage() {
     return HelpPage("index.html");
 }
 
-QUrl THelpSystem::TopicPage(int context) {
+QUrl HelpSystem::TopicPage(int context) {
     for (const Topic& topic : kTopics) {
         if (topic.context == context) {
             return HelpPage(topic.page);
@@ -62,18 +62,18 @@ QUrl THelpSystem::TopicPage(int context) {
     return ContentsPage();
 }
 
-void THelpSystem::ShowContents() {
+void HelpSystem::ShowContents() {
     Show(ContentsPage());
 }
 
-void THelpSystem::ShowTopic(int context) {
+void HelpSystem::ShowTopic(int context) {
     Show(TopicPage(context));
 }
 
-void THelpSystem::Show(const QUrl& page) {
+void HelpSystem::Show(const QUrl& page) {
     RegisterResources();
     if (window_ == nullptr) {
-        window_ = new THelpWindow(ContentsPage());
+        window_ = new HelpWindow(ContentsPage());
         window_->setAttribute(Qt::WA_DeleteOnClose);
         // Only when it opens: afterwards it stays where the user puts it.
         if (anchor_ != nullptr) {
@@ -88,14 +88,14 @@ void THelpSystem::Show(const QUrl& page) {
     window_->activateWindow();
 }
 
-void THelpSystem::CloseAll() {
+void HelpSystem::CloseAll() {
     if (window_ != nullptr) {
         window_->close();
         delete window_;
     }
 }
 
-THelpHook::THelpHook(THelpSystem& help) : help_(help) {
+THelpHook::THelpHook(HelpSystem& help) : help_(help) {
     qApp->installEventFilter(this);
 }
 

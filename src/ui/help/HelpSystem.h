@@ -9,12 +9,12 @@
 namespace kinshade {
 
 // The program's help: the bundled pages, shown in one help window.
-class THelpSystem {
+class HelpSystem {
 public:
-    THelpSystem() = default;
-    ~THelpSystem();
-    THelpSystem(const THelpSystem&) = delete;
-    THelpSystem& operator=(const THelpSystem&) = delete;
+    HelpSystem() = default;
+    ~HelpSystem();
+    HelpSystem(const HelpSystem&) = delete;
+    HelpSystem& operator=(const HelpSystem&) = delete;
 
     static QUrl ContentsPage();
     // The page of a help context number; the contents page for a number without a page.
@@ -30,12 +30,12 @@ public:
     void SetAnchor(QWidget* anchor) { anchor_ = anchor; }
 
     // The open help window, or nullptr.
-    THelpWindow* Window() const { return window_; }
+    HelpWindow* Window() const { return window_; }
 
 private:
     void Show(const QUrl& page);
 
-    QPointer<THelpWindow> window_;
+    QPointer<HelpWindow> window_;
     QPointer<QWidget> anchor_;
 };
 
@@ -44,14 +44,14 @@ private:
 class THelpHook : public QObject {
     Q_OBJECT
 public:
-    explicit THelpHook(THelpSystem& help);
+    explicit THelpHook(HelpSystem& help);
     ~THelpHook() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    THelpSystem& help_;
+    HelpSystem& help_;
 };
 
 }  // namespace kinshade

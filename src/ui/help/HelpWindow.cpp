@@ -9,7 +9,7 @@
 
 namespace kinshade {
 
-THelpWindow::THelpWindow(QUrl contents, QWidget* parent)
+HelpWindow::HelpWindow(QUrl contents, QWidget* parent)
     : QWidget(parent, Qt::Window),
       browser_(new QTextBrowser(this)),
       contentsBut_(new QToolButton(this)),
@@ -47,11 +47,11 @@ THelpWindow::THelpWindow(QUrl contents, QWidget* parent)
     });
 }
 
-void THelpWindow::ShowPage(const QUrl& page) {
+void HelpWindow::ShowPage(const QUrl& page) {
     browser_->setSource(page);
 }
 
-QUrl THelpWindow::CurrentPage() const {
+QUrl HelpWindow::CurrentPage() const {
     return browser_->source();
 }
 

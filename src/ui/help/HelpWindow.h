@@ -10,10 +10,10 @@ namespace kinshade {
 
 // The program's help viewer: one window that shows the bundled help pages, with contents (the page
 // it is given), back and forward.
-class THelpWindow : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit THelpWindow(QUrl contents, QWidget* parent = nullptr);
+    explicit HelpWindow(QUrl contents, QWidget* parent = nullptr);
 
     void ShowPage(const QUrl& page);
     QUrl CurrentPage() const;
