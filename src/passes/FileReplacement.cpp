@@ -40,6 +40,14 @@ void EnsureOwn(const TemporaryFile& temp) {
     }
 }
 
+// The last look before the first rename, with interrupts already held: the input unchanged, the
+// text this run's own, and no interrupt waiting (which ends the run here, before any rename).
+void LastLook(HoldInterrupts& hold, const TemporaryFile& temp, const CheckBeforeRenames& check) {
+    check();
+    EnsureOwn(temp);
+    hold.EndIfInterrupted();
+}
+
 }  // namespace
 
 std::unique_ptr<TemporaryFile> ReserveTemporary(FileSystem& files, const std::string& target,
@@ -57,9 +65,7 @@ PruneResult ReplaceInPlace(FileSystem& files, const TOutputNames& names, Tempora
     // From the last look to the second rename an interrupt waits: the run stops before the
     // first rename or finishes both.
     HoldInterrupts hold;
-    check();
-    EnsureOwn(temp);
-    hold.EndIfInterrupted();
+    LastLook(hold, temp, check);
     if (!files.RenameNoReplace(input, names.Backup)) {
         temp.Keep();
         result.RenameWarning = RenameWarning(input, names.Backup);
@@ -115,9 +121,7 @@ PruneResult WriteBeside(FileSystem& files, const std::string& input, const std::
     PruneResult result;
     result.Counts = WriteTemporary(temp, encoding, write);
     HoldInterrupts hold;
-    check();
-    EnsureOwn(temp);
-    hold.EndIfInterrupted();
+    LastLook(hold, temp, check);
     bool renamed = overwrite ? files.RenameReplace(temp.Path(), output)
                              : files.RenameNoReplace(temp.Path(), output);
     if (!files.SyncFolderOf(output)) {

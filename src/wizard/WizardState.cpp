@@ -188,7 +188,6 @@ PruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool 
 
 PruneResult TWizardState::WritePrunedFileTo(const std::string& outputPath, bool overwrite,
                                             TemporaryFile& temp) {
-    CheckOutputTarget(fileSystem_, InputFileName, outputPath, overwrite);
     PrepareFamilies();
     std::unique_ptr<TReadGed> input = ReopenInput();
     return WriteBeside(fileSystem_, InputFileName, outputPath, temp, overwrite, input->Encoding(),
