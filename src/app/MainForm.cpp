@@ -58,24 +58,25 @@ TMainForm::~TMainForm() {
     if (!closed_) {
         FormClose();
     }
-    State.BeforePersonsReleased = nullptr;
     State.Progress = nullptr;
 }
 
 void TMainForm::FormCreate(const std::string& programFile) {
     // A settings file that cannot be read leaves the defaults; the wizard still starts.
-    RunReportingErrors(dialogs_, [&] { State.OpenSettings(programFile); });
+    RunReportingErrors(dialogs_, [&] {
+        State.Settings.Open(programFile);
+        State.PruneOptions = State.Settings.ReadOptions();
+    });
     // Made in reading order, which Tab follows: the pages, then the buttons below them.
     Frame1_1 = new TFrame1(State, dialogs_, this);
     Frame1_1->setObjectName(QStringLiteral("Frame1_1"));
     Frame2_1 = new TFrame2(State, dialogs_, this);
     Frame2_1->setObjectName(QStringLiteral("Frame2_1"));
-    // The review page lets go of the digests before they are released.
-    State.BeforePersonsReleased = [this] { Frame2_1->ReleaseRows(); };
     BuildButtons();
     BuildLayout();
     connect(Frame1_1, &TFrame1::changed, this, &TMainForm::ShowPage);
-    State.InitLists();
+    State.PageIndex = 0;
+    State.InputFileName.clear();
     help_ = std::make_unique<HelpSystem>();
     help_->SetAnchor(this);
     HelpHook = std::make_unique<THelpHook>(*help_);
@@ -127,13 +128,13 @@ void TMainForm::FormClose() {
     closed_ = true;
     // Options that cannot be saved are reported on stderr; the window closes all the same.
     try {
-        State.SaveSettings();
+        State.Settings.SaveOptions(State.PruneOptions);
         StoreWindowSize(State.Settings,
                         isMaximized() || isFullScreen() ? normalGeometry().size() : size());
     } catch (const std::exception& error) {
         std::cerr << "kinshade: " << error.what() << '\n';
     }
-    State.ReleaseLists();
+    ReleaseReview();
     HelpHook.reset();
     help_->CloseAll();
 }
@@ -165,7 +166,7 @@ void TMainForm::ShowPage() {
 }
 
 bool TMainForm::HasUnwrittenMoves() const {
-    return State.PageIndex == 1 && LivingMark(State.LivingPersons) != writtenMark_;
+    return State.PageIndex == 1 && LivingMark(State.Job->LivingPersons()) != writtenMark_;
 }
 
 void TMainForm::HelpButClick() {
@@ -177,7 +178,7 @@ void TMainForm::MidButClick() {
         close();
     } else if (State.PageIndex == 1) {
         // The review is given up: another run may have the file now.
-        State.UnlockInput();
+        State.InputLock.reset();
         State.PageIndex = 0;
         ShowPage();
     }
@@ -213,8 +214,6 @@ void TMainForm::CloseIfAsked() {
 }
 
 TMainForm::PassEnd TMainForm::RunPass(const char* step, const std::function<void()>& work) {
-    // The views belong to this thread: they drop their rows before a pass starts, never from it.
-    auto release = std::exchange(State.BeforePersonsReleased, nullptr);
     bool cancelled = false;
     const bool done = RunReportingErrors(dialogs_, [&] {
         try {
@@ -227,7 +226,6 @@ TMainForm::PassEnd TMainForm::RunPass(const char* step, const std::function<void
             cancelled = true;
         }
     });
-    State.BeforePersonsReleased = std::move(release);
     if (cancelled) {
         return PassEnd::Cancelled;
     }
@@ -237,16 +235,17 @@ TMainForm::PassEnd TMainForm::RunPass(const char* step, const std::function<void
 void TMainForm::GoToReview() {
     // The file is held from here to the end of "&Finish", so that no other run rewrites it
     // in between.
-    if (!RunReportingErrors(dialogs_, [&] { State.LockInput(); })) {
+    if (!RunReportingErrors(
+            dialogs_, [&] { State.InputLock = LockInput(State.Files, State.InputFileName); })) {
         return;
     }
     KeepMovesOfReview();
-    // The rows refer to the records the analysis releases.
-    Frame2_1->ReleaseRows();
-    const bool reviewing = RunPass("Analysing", [this] { State.AnalyseFile(); }) == PassEnd::Done &&
+    // The last review goes before the next is read: two of a large file need not fit at once.
+    ReleaseReview();
+    const bool reviewing = RunPass("Analysing", [this] { AnalyseFile(); }) == PassEnd::Done &&
                            RunReportingErrors(dialogs_, [&] {
                                Frame2_1->FillLists();
-                               writtenMark_ = LivingMark(State.LivingPersons);
+                               writtenMark_ = LivingMark(State.Job->LivingPersons());
                                reviewedFile_ = State.InputFileName;
                                State.PageIndex = 1;
                                ShowPage();
@@ -258,8 +257,32 @@ void TMainForm::GoToReview() {
                            });
     if (!reviewing) {
         // Failed or cancelled: the options page as before "&Next", the file free again.
-        State.UnlockInput();
+        State.InputLock.reset();
     }
+}
+
+void TMainForm::AnalyseFile() {
+    State.Job = std::make_unique<PruneJob>(Analyse(State.InputFileName, State.PruneOptions,
+                                                   State.Progress, AnalyseFor{.review = true}),
+                                           State.Files);
+    // The rows are made while the analysis's progress still shows.
+    Frame2_1->PrepareLists(State.Progress);
+}
+
+PruneResult TMainForm::WritePrunedFile() {
+    State.Job->SetProgress(State.Progress);
+    return State.Job->WritePrunedFile();
+}
+
+PruneResult TMainForm::WritePrunedFileTo(const std::string& output) {
+    State.Job->SetProgress(State.Progress);
+    return State.Job->WritePrunedFileTo(output, true);
+}
+
+void TMainForm::ReleaseReview() {
+    // The rows refer to the records of the analysis: they go first.
+    Frame2_1->ReleaseRows();
+    State.Job.reset();
 }
 
 void TMainForm::KeepMovesOfReview() {
@@ -316,10 +339,10 @@ void TMainForm::FinishFile() {
         return;
     }
     PruneResult result;
-    if (RunPass("Writing", [&] { result = State.WritePrunedFile(); }) != PassEnd::Done) {
+    if (RunPass("Writing", [&] { result = WritePrunedFile(); }) != PassEnd::Done) {
         return;  // still reviewing, and still holding the file, for another try
     }
-    State.UnlockInput();
+    State.InputLock.reset();
     // Written: a new review of the same name starts from the rules alone.
     reviewedFile_.clear();
     keptMoves_.clear();
@@ -343,11 +366,10 @@ void TMainForm::SaveFileAs() {
     const std::string output = PathBytes(QFileInfo(*chosen).absoluteFilePath());
     PruneResult result;
     // An existing file is replaced: the file dialog has asked about it.
-    if (RunPass("Writing", [&] { result = State.WritePrunedFileTo(output, true); }) !=
-        PassEnd::Done) {
+    if (RunPass("Writing", [&] { result = WritePrunedFileTo(output); }) != PassEnd::Done) {
         return;
     }
-    writtenMark_ = LivingMark(State.LivingPersons);
+    writtenMark_ = LivingMark(State.Job->LivingPersons());
     ReportWritten(result, input);
 }
 

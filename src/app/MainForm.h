@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "pages/ReviewMoves.h"
+#include "pages/WizardState.h"
 #include "ui/BusyProgress.h"
 #include "ui/Dialogs.h"
-#include "wizard/WizardState.h"
 
 class QPushButton;
 
@@ -75,6 +75,13 @@ private:
     void GoToReview();
     void FinishFile();
     void SaveFileAs();
+    // The analysis of the chosen file, its rows prepared for the review page (on the worker).
+    void AnalyseFile();
+    // The output in place of the file under review, or (replacing any file there) to output.
+    PruneResult WritePrunedFile();
+    PruneResult WritePrunedFileTo(const std::string& output);
+    // The review page's rows and the job they show go.
+    void ReleaseReview();
     // Runs a pass on the worker thread under the progress dialog. A failure goes to the error
     // report; a cancel is no failure and is not reported.
     PassEnd RunPass(const char* step, const std::function<void()>& work);

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "wizard/Settings.h"
+#include "job/Settings.h"
 
 namespace kinshade {
 

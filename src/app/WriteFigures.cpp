@@ -5,28 +5,28 @@
 
 #include "pages/Frame2.h"
 #include "pages/RowList.h"
+#include "pages/WizardState.h"
 #include "platform/Paths.h"
 #include "ui/DisplayText.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 
 WriteSummary SummaryOf(TWizardState& state, const TFrame2& review) {
     // Counted as the review page lists them: one row for each individual of the file.
     size_t living = 0;
-    const PersonList& persons = state.AllPersons;
+    const PersonList& persons = state.Analysed().AllPersons();
     for (size_t i = 0; i < persons.Slots(); ++i) {
-        if (persons.IsLive(i) && state.LivingPersons.Contains(persons.Key(i))) {
+        if (persons.IsLive(i) && state.Job->LivingPersons().Contains(persons.Key(i))) {
             ++living;
         }
     }
     WriteSummary summary;
     summary.file = DisplayText(FileNamePart(state.InputFileName));
-    summary.removes = !state.PruneOptions.KeepsLiving();
+    summary.removes = !state.Analysed().PruneOptions().KeepsLiving();
     summary.living = living;
     summary.published = persons.Count() - living;
-    summary.dropsLivingOnly = state.PruneOptions.DropLivingOnly;
-    summary.backup = DisplayText(FileNamePart(state.OutputNames().Backup));
+    summary.dropsLivingOnly = state.Analysed().PruneOptions().DropLivingOnly;
+    summary.backup = DisplayText(FileNamePart(state.Job->OutputNames().Backup));
     summary.mayBeLiving = static_cast<size_t>(review.OtherList->CautionedCount());
     summary.moved = review.KeptMoves().size();
     return summary;

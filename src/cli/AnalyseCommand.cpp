@@ -56,9 +56,9 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
     command->add_flag("--json", *asJson, "Print the whole analysis as one JSON document")
         ->excludes("--explain");
     command->callback([args, explain, asJson, &console, &exitCode] {
-        const std::shared_ptr<TWizardState> kept = NewCommandState(console);
-        TWizardState& state = *kept;
-        args->Analyse(state, console.err);
+        const std::shared_ptr<const Analysis> analysis = args->Analyse(console.err);
+        LeaveAtExit(console, analysis);
+        const Analysis& state = *analysis;
         if (*asJson) {
             WriteJson(state, *args, console.out);
             console.out << std::flush;
@@ -68,10 +68,10 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
 
         // Marked by identifier, as the output pass decides: records that share an identifier
         // (or have none) are all masked or removed together.
-        const auto& living = state.LivingPersons;
+        const auto& living = state.LivingPersons();
         std::string text;
         uint32_t position = 0;
-        state.AllPersons.ForEach([&](const std::string& key, const TPersData* person) {
+        state.AllPersons().ForEach([&](const std::string& key, const TPersData* person) {
             text += living.Contains(key) ? 'L' : '-';
             text += '\t';
             AppendField(text, key);
@@ -90,8 +90,8 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
         });
         console.out << text << std::flush;
         if (console.errIsTerminal) {
-            console.err << state.AllPersons.Count() << " individuals, "
-                        << state.LivingPersons.Count() << " living\n";
+            console.err << state.AllPersons().Count() << " individuals, "
+                        << state.LivingPersons().Count() << " living\n";
         }
         exitCode = kExitOk;
     });

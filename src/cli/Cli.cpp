@@ -5,16 +5,13 @@
 #include <new>
 
 #include "platform/Error.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade::cli {
 
-std::shared_ptr<TWizardState> NewCommandState(Console& console) {
-    auto state = std::make_shared<TWizardState>();
+void LeaveAtExit(Console& console, std::shared_ptr<const void> made) {
     if (console.leftAtExit != nullptr) {
-        console.leftAtExit->push_back(state);
+        console.leftAtExit->push_back(std::move(made));
     }
-    return state;
 }
 
 int Run(int argc, const char* const* argv, Console console) {

@@ -88,10 +88,10 @@ json CautionJson(const Caution& caution) {
 
 }  // namespace
 
-std::string Explanation(const TWizardState& state, uint32_t position) {
-    std::string text = state.AllPersons.Object(position)->ReasonText();
+std::string Explanation(const Analysis& state, uint32_t position) {
+    std::string text = state.AllPersons().Object(position)->ReasonText();
     const char* separator = "; may be living: ";
-    for (const auto& [person, caution] : state.Cautions.Of(position)) {
+    for (const auto& [person, caution] : state.Cautions().Of(position)) {
         text += separator;
         text += CautionText(caution);
         separator = "; ";
@@ -99,8 +99,8 @@ std::string Explanation(const TWizardState& state, uint32_t position) {
     return text;
 }
 
-void WriteJson(const TWizardState& state, const PruneOptionsArgs& args, std::ostream& out) {
-    const TPruneOptions& o = state.PruneOptions;
+void WriteJson(const Analysis& state, const PruneOptionsArgs& args, std::ostream& out) {
+    const TPruneOptions& o = state.PruneOptions();
     json options{{"birth-year", Text(o.StartDate)},
                  {"family-year", Text(o.FamilyDate)},
                  {"undated-living", o.NoDateLive},
@@ -114,24 +114,24 @@ void WriteJson(const TWizardState& state, const PruneOptionsArgs& args, std::ost
     for (const ReadWarning& warning : state.ReadWarnings()) {
         warnings.push_back({{"line", warning.line}, {"message", Text(warning.message)}});
     }
-    json totals{{"individuals", state.AllPersons.Count()},
-                {"living", state.LivingPersons.Count()},
-                {"cautioned", state.Cautions.People()},
-                {"cautions", state.Cautions.Count()},
+    json totals{{"individuals", state.AllPersons().Count()},
+                {"living", state.LivingPersons().Count()},
+                {"cautioned", state.Cautions().People()},
+                {"cautions", state.Cautions().Count()},
                 {"warnings", state.ReadWarningCount()}};
-    out << "{\"file\":" << Text(state.InputFileName).dump() << ",\"options\":" << options.dump()
+    out << "{\"file\":" << Text(state.InputFileName()).dump() << ",\"options\":" << options.dump()
         << ",\"warnings\":" << warnings.dump() << ",\"totals\":" << totals.dump()
         << ",\"individuals\":[";
-    for (uint32_t position = 0; position < state.AllPersons.Slots(); ++position) {
-        const std::string& key = state.AllPersons.Key(position);
-        const TPersData& person = *state.AllPersons.Object(position);
+    for (uint32_t position = 0; position < state.AllPersons().Slots(); ++position) {
+        const std::string& key = state.AllPersons().Key(position);
+        const TPersData& person = *state.AllPersons().Object(position);
         json cautions = json::array();
-        for (const auto& [p, caution] : state.Cautions.Of(position)) {
+        for (const auto& [p, caution] : state.Cautions().Of(position)) {
             cautions.push_back(CautionJson(caution));
         }
         json individual{{"id", Text(key)},
                         {"label", Text(person.Name)},
-                        {"living", state.LivingPersons.Contains(key)},
+                        {"living", state.LivingPersons().Contains(key)},
                         {"reason", Reason(person)},
                         {"cautions", std::move(cautions)}};
         out << (position == 0 ? "\n" : ",\n") << individual.dump();

@@ -6,6 +6,7 @@
 
 #include "cli/Cli.h"
 #include "cli/PruneOptionsArgs.h"
+#include "job/PruneJob.h"
 #include "platform/Error.h"
 
 namespace kinshade::cli {
@@ -20,25 +21,22 @@ struct PruneArgs : PruneOptionsArgs {
 };
 
 // The moves of the review page: false (with the message printed) when one names nobody.
-bool ApplyMoves(TWizardState& state, const PruneArgs& args, std::ostream& err) {
+bool ApplyMoves(PruneJob& job, const PruneArgs& args, std::ostream& err) {
+    const PersonList& persons = job.Analysed().AllPersons();
     for (const std::string& id : args.notLiving) {
-        if (TPersData* person = state.AllPersons.Find(id)) {
-            person->Reason = ReasonCode::Moved;
-        }
-        if (!state.LivingPersons.RemoveFirst(id)) {
+        if (!job.LivingPersonsToMove().RemoveFirst(id)) {
             err << "kinshade-cli: Living entry for " << id << " not found\n";
             return false;
         }
     }
     for (const std::string& id : args.living) {
-        TPersData* person = state.AllPersons.Find(id);
+        TPersData* person = persons.Find(id);
         if (person == nullptr) {
             err << "kinshade-cli: No individual " << id << " in " << args.file << '\n';
             return false;
         }
-        person->Reason = ReasonCode::Moved;
-        if (!state.LivingPersons.Contains(id)) {
-            state.LivingPersons.Append(id, person);
+        if (!job.LivingPersons().Contains(id)) {
+            job.LivingPersonsToMove().Append(id, person);
         }
     }
     return true;
@@ -67,36 +65,35 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
     command->add_flag("--force", args->force, "With --output: replace an existing file")
         ->needs(output);
     command->callback([args, &console, &exitCode] {
-        const std::shared_ptr<TWizardState> kept = NewCommandState(console);
-        TWizardState& state = *kept;
         if (args->file == "-") {
             // "-" is standard input everywhere; a file of that name is "./-".
             throw Error("-",
                         "standard input cannot be pruned: only a file can (a file named - "
                         "is ./-)");
         }
-        state.ChooseInputFile(args->file);
-        state.LockInput();
+        FileSystem& files = RealFileSystem();
+        const std::unique_ptr<FileLock> lock = LockInput(files, args->file);
         // Everything this run will write is taken now: a second run that would write the same
         // names stops here, before it reads a byte.
         std::unique_ptr<TemporaryFile> temp;
         if (args->output != "-") {
-            temp = state.ReserveOutput(args->output, args->force);
+            temp = ReserveOutput(files, args->file, args->output, args->force);
         }
-        args->Analyse(state, console.err);
-        if (!ApplyMoves(state, *args, console.err)) {
+        const auto job = std::make_shared<PruneJob>(args->Analyse(console.err), files);
+        LeaveAtExit(console, job);
+        if (!ApplyMoves(*job, *args, console.err)) {
             exitCode = kExitUsage;
             return;
         }
         if (args->output == "-") {
             console.out.flush();
-            state.WritePrunedText(StandardOutput());
+            job->WritePrunedText(StandardOutput());
             exitCode = kExitOk;
             return;
         }
         PruneResult result = args->output.empty()
-                                 ? state.WritePrunedFile(*temp)
-                                 : state.WritePrunedFileTo(args->output, args->force, *temp);
+                                 ? job->WritePrunedFile(*temp)
+                                 : job->WritePrunedFileTo(args->output, args->force, *temp);
         if (!result.SyncWarning.empty()) {
             console.err << "kinshade-cli: warning: " << result.SyncWarning << '\n';
         }
@@ -106,8 +103,8 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
             return;
         }
         if (console.errIsTerminal) {
-            console.err << state.AllPersons.Count() << " individuals, "
-                        << state.LivingPersons.Count() << " living, ";
+            console.err << job->Analysed().AllPersons().Count() << " individuals, "
+                        << job->LivingPersons().Count() << " living, ";
             if (args->remove) {
                 console.err << result.Counts.Removed << " records removed";
             } else {

@@ -70,25 +70,22 @@ TPruneOptions PruneOptionsArgs::Options() const {
     return result;
 }
 
-void PruneOptionsArgs::Analyse(TWizardState& state, std::ostream& err) const {
-    state.PruneOptions = Options();
-    if (state.InputFileName != file) {
-        state.ChooseInputFile(file);
-    }
-    state.AnalyseFile();
-    PrintReadWarnings(state, err);
+std::shared_ptr<const Analysis> PruneOptionsArgs::Analyse(std::ostream& err) const {
+    std::shared_ptr<const Analysis> analysis = kinshade::Analyse(file, Options(), nullptr);
+    PrintReadWarnings(*analysis, err);
+    return analysis;
 }
 
-void PrintReadWarnings(const TWizardState& state, std::ostream& err) {
+void PrintReadWarnings(const Analysis& state, std::ostream& err) {
     const auto& warnings = state.ReadWarnings();
     size_t shown = std::min(warnings.size(), kShownWarnings);
     for (size_t i = 0; i < shown; ++i) {
-        err << state.InputFileName << ':' << warnings[i].line
+        err << state.InputFileName() << ':' << warnings[i].line
             << ": warning: " << warnings[i].message << '\n';
     }
     size_t rest = state.ReadWarningCount() - shown;
     if (rest > 0) {
-        err << state.InputFileName << ": " << rest << " more warning" << (rest == 1 ? "" : "s")
+        err << state.InputFileName() << ": " << rest << " more warning" << (rest == 1 ? "" : "s")
             << '\n';
     }
 }

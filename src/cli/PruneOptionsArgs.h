@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "wizard/WizardState.h"
+#include "job/Analysis.h"
 
 namespace CLI {
 class App;
@@ -24,12 +24,12 @@ struct PruneOptionsArgs {
     void AddTo(CLI::App& command);
     // The options as the passes take them.
     TPruneOptions Options() const;
-    // Runs the analysis pass over FILE with these options and prints the reader's warnings.
-    void Analyse(TWizardState& state, std::ostream& err) const;
+    // Analyses FILE with these options and prints the reader's warnings.
+    std::shared_ptr<const Analysis> Analyse(std::ostream& err) const;
 };
 
 // Prints the reader's warnings of the last analysis pass as FILE:LINE: warning: MESSAGE, at most
 // kShownWarnings of them, then how many more there were.
-void PrintReadWarnings(const TWizardState& state, std::ostream& err);
+void PrintReadWarnings(const Analysis& state, std::ostream& err);
 
 }  // namespace kinshade::cli

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     // What the command leaves here is never freed: the process ends at once (its locks and
     // files go with it), with every output written.
-    auto* leftAtExit = new std::vector<std::shared_ptr<void>>();
+    auto* leftAtExit = new std::vector<std::shared_ptr<const void>>();
     kinshade::cli::Console console{std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1, leftAtExit};
     int code = kinshade::cli::Run(argc, argv, console);
     std::cout.flush();

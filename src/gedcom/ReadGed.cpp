@@ -356,7 +356,7 @@ private:
     std::thread thread_;
 };
 
-TReadGed::TReadGed(const std::string& fileName, bool /*readMode*/, size_t bufferSize)
+TReadGed::TReadGed(const std::string& fileName, size_t bufferSize)
     : TReadGed(OpenInputFile(fileName), bufferSize) {}
 
 TReadGed::TReadGed(std::unique_ptr<InputSource> input, size_t bufferSize)
@@ -377,6 +377,10 @@ TReadGed::~TReadGed() = default;
 
 uint64_t TReadGed::Fingerprint() const {
     return producer_->Source().Input().Fingerprint();
+}
+
+const std::vector<uint64_t>& TReadGed::BlockFingerprints() const {
+    return producer_->Source().Input().BlockFingerprints();
 }
 
 bool TReadGed::NextLine() {

@@ -24,10 +24,9 @@ class TReadGed {
 public:
     static constexpr size_t kDefaultBufferSize = size_t{1} << 19;
 
-    // ReadMode is kept for the interface's sake; every caller reads lines. bufferSize is the read
-    // buffer's starting size (it grows to hold a longer line); tests make it tiny to test refills.
-    TReadGed(const std::string& fileName, bool readMode = true,
-             size_t bufferSize = kDefaultBufferSize);
+    // bufferSize is the read buffer's starting size (it grows to hold a longer line); tests make
+    // it tiny to test refills.
+    explicit TReadGed(const std::string& fileName, size_t bufferSize = kDefaultBufferSize);
     // Reads from any input: a file, or bytes in memory (tests, fuzz targets).
     explicit TReadGed(std::unique_ptr<InputSource> input, size_t bufferSize = kDefaultBufferSize);
     ~TReadGed();
@@ -67,6 +66,8 @@ public:
     TextEncoding Encoding() const { return encoding_; }
     // The fingerprint of every byte of the input; complete once NextLine has returned false.
     uint64_t Fingerprint() const;
+    // The fingerprints of the input's blocks, when its source was asked to keep them.
+    const std::vector<uint64_t>& BlockFingerprints() const;
 
     // The first warnings, in file order, and how many there were in all.
     static constexpr size_t kMaxKeptWarnings = kMaxKeptReadWarnings;

@@ -5,9 +5,9 @@
 
 #include "pages/ReviewWords.h"
 #include "pages/RowList.h"
+#include "pages/WizardState.h"
 #include "ui/CharacterSets.h"
 #include "ui/DisplayText.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 
@@ -63,10 +63,10 @@ void DetailsPanel::FinishPreview() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         std::optional<std::string> lines =
-            state_.PreviewRecord(static_cast<uint32_t>(record_->ListIndex));
+            state_.Job->PreviewRecord(static_cast<uint32_t>(record_->ListIndex));
         if (lines) {
             // The record's bytes as the file's own character set shows them.
-            QString text = DisplayText(*lines, state_.CharacterSet);
+            QString text = DisplayText(*lines, state_.Analysed().CharacterSet());
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             preview_ = text.trimmed();
         }
@@ -84,11 +84,11 @@ void DetailsPanel::Render() {
     }
     // Why on the left, the record on the right: the panel is wide and low.
     const auto position = static_cast<uint32_t>(record_->ListIndex);
-    const std::string& characterSet = state_.CharacterSet;
+    const std::string& characterSet = state_.Analysed().CharacterSet();
     QString why = QStringLiteral("<p><b>") + Html(name_) + QStringLiteral("</b> (") +
-                  Html(DisplayText(state_.AllPersons.Key(position), characterSet)) +
+                  Html(DisplayText(state_.Analysed().AllPersons().Key(position), characterSet)) +
                   QStringLiteral(")</p>");
-    const auto cautions = state_.Cautions.Of(position);
+    const auto cautions = state_.Analysed().Cautions().Of(position);
     why +=
         QStringLiteral("<p>") +
         (living_ ? QStringLiteral("In the living list: ") : QStringLiteral("In the other list: ")) +

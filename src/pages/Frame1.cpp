@@ -20,6 +20,8 @@
 #include <utility>
 
 #include "pages/Layout.h"
+#include "pages/WizardState.h"
+#include "passes/OutputNames.h"
 #include "platform/Paths.h"
 #include "ui/Dialogs.h"
 #include "ui/DisplayText.h"
@@ -29,7 +31,6 @@
 #include "ui/Trash.h"
 #include "ui/YearBox.h"
 #include "ui/help/HelpContext.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 
@@ -401,11 +402,11 @@ void TFrame1::BrowseButClick() {
     if (!chosen) {
         return;
     }
-    state_.ChooseInputFile(PathBytes(QFileInfo(*chosen).absoluteFilePath()));
+    state_.InputFileName = PathBytes(QFileInfo(*chosen).absoluteFilePath());
     const std::string& input = state_.InputFileName;
     // The output pass's own backup name: never the chosen file itself, even when the file is
     // itself a ".gbk" or has another name for the same file.
-    CheckOldBackup(input, state_.OutputNames().Backup);
+    CheckOldBackup(input, OutputNamesFor(input, state_.Files).Backup);
     FilenameBox->setText(DisplayText(FileNamePart(input)));
     FilenameBox->setToolTip(PlainToolTip(DisplayText(input)));
     emit changed();
@@ -415,7 +416,7 @@ void TFrame1::BrowseButClick() {
 }
 
 void TFrame1::CheckOldBackup(const std::string& inputPath, const std::string& backupPath) {
-    FileSystem& files = state_.Files();
+    FileSystem& files = state_.Files;
     if (!files.Exists(backupPath)) {
         return;
     }
@@ -442,7 +443,7 @@ void TFrame1::PutBackOldBackup(const std::string& inputPath, const std::string& 
     }
     // The old version takes the name in one step: where the chosen file is still there, the name
     // never leads to no file.
-    state_.Files().RenameReplace(backupPath, inputPath);
+    state_.Files.RenameReplace(backupPath, inputPath);
 }
 
 void TFrame1::DiscardOldBackup(const std::string& backupPath) {
@@ -452,7 +453,7 @@ void TFrame1::DiscardOldBackup(const std::string& backupPath) {
         return;
     }
     if (ConfirmDeleteForGood(backupPath)) {
-        state_.Files().Remove(backupPath);
+        state_.Files.Remove(backupPath);
     }
 }
 

@@ -19,8 +19,8 @@
 #include "pages/RowList.h"
 #include "pages/TextOrder.h"
 #include "pages/WarningsPanel.h"
+#include "pages/WizardState.h"
 #include "ui/help/HelpContext.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 
@@ -83,14 +83,6 @@ TFrame2::TFrame2(TWizardState& state, Dialogs& dialogs, QWidget* parent)
     ToLivingBut->setEnabled(false);
     ToOtherBut->setEnabled(false);
     ShowCounts();
-    // The rows are made while the analysis's progress still shows. No pass runs while the page
-    // goes, but a state that outlives it must not reach it.
-    state_.KeepRecordExtras = true;
-    state_.AfterAnalysis = [page = QPointer<TFrame2>(this)] {
-        if (page != nullptr) {
-            page->PrepareLists();
-        }
-    };
 }
 
 TFrame2::~TFrame2() = default;
@@ -195,12 +187,12 @@ void TFrame2::LayOut() {
     page->addWidget(Warnings);
 }
 
-void TFrame2::PrepareLists() {
-    prepared_ = std::make_unique<ReviewRows>(BuildReviewRows(state_, *textOrder_, state_.Progress));
+void TFrame2::PrepareLists(ProgressObserver* progress) {
+    prepared_ = std::make_unique<ReviewRows>(BuildReviewRows(state_, *textOrder_, progress));
 }
 
 void TFrame2::FillLists() {
-    if (!prepared_ || prepared_->Table->Rows.size() != state_.AllPersons.Slots()) {
+    if (!prepared_ || prepared_->Table->Rows.size() != state_.Analysed().AllPersons().Slots()) {
         prepared_ = std::make_unique<ReviewRows>(BuildReviewRows(state_, *textOrder_, nullptr));
     }
     const std::unique_ptr<ReviewRows> rows = std::move(prepared_);
@@ -223,7 +215,8 @@ void TFrame2::FillLists() {
     ToOtherBut->setEnabled(false);
     detailsGrid_ = nullptr;
     Details->Clear();
-    Warnings->Show(state_.ReadWarnings(), state_.ReadWarningCount(), rows->Shared);
+    Warnings->Show(state_.Analysed().ReadWarnings(), state_.Analysed().ReadWarningCount(),
+                   rows->Shared);
     ShowCounts();
 }
 

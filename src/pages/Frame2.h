@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pages/ReviewMoves.h"
+#include "passes/Progress.h"
 
 class QLabel;
 class QLineEdit;
@@ -48,9 +49,8 @@ public:
     // PrepareLists are put in at once; without them they are prepared first.
     void FillLists();
     // Prepares the rows of both lists and their sort keys, touching no control: it runs at the
-    // end of the analysis, on the pass's thread (see TWizardState::AfterAnalysis), so that
-    // FillLists only puts them in.
-    void PrepareLists();
+    // end of the analysis, on the pass's thread, so that FillLists only puts them in.
+    void PrepareLists(ProgressObserver* progress);
     // Writes the two headings with the row counts: "Living Individuals (120)", while searching
     // "Living Individuals (3 of 120)", and for the other list how many may be living,
     // "Other Individuals (132, 9 may be living)".

@@ -2,7 +2,7 @@
 #include <unordered_map>
 
 #include "pages/Frame2.h"
-#include "wizard/WizardState.h"
+#include "pages/WizardState.h"
 
 namespace kinshade {
 
@@ -16,7 +16,7 @@ std::vector<KeptMove> TFrame2::KeptMoves() const {
     for (const ReviewMove& move : moves_) {
         for (const MovedPerson& person : move.People) {
             const auto position = static_cast<size_t>(person.Record->ListIndex);
-            const std::string& identifier = state_.AllPersons.Key(position);
+            const std::string& identifier = state_.Analysed().AllPersons().Key(position);
             auto [at, first] = byIdentifier.try_emplace(identifier, kept.size());
             if (first) {
                 kept.push_back({{identifier, person.Record->Name, move.ToLiving}, !move.ToLiving});
@@ -39,10 +39,10 @@ std::vector<KeptMove> TFrame2::ReapplyMoves(const std::vector<KeptMove>& moves) 
     std::unordered_set<const TPersData*> toOther;
     std::vector<KeptMove> notMade;
     for (const KeptMove& move : moves) {
-        const TPersData* record = state_.AllPersons.Find(move.Identifier);
+        const TPersData* record = state_.Analysed().AllPersons().Find(move.Identifier);
         if (record == nullptr) {
             notMade.push_back(move);
-        } else if (state_.LivingPersons.Contains(move.Identifier) != move.ToLiving) {
+        } else if (state_.Job->LivingPersons().Contains(move.Identifier) != move.ToLiving) {
             (move.ToLiving ? toLiving : toOther).insert(record);
         }
         // (Already where the user put them: the new rules agree.)

@@ -5,11 +5,11 @@
 #include "pages/Frame2.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
+#include "pages/WizardState.h"
 #include "ui/Dialogs.h"
 #include "ui/DisplayText.h"
 #include "ui/Messages.h"
 #include "ui/help/HelpContext.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 
@@ -52,7 +52,7 @@ void TFrame2::MoveCautionedButClick() {
     // Everyone with a sign of life is marked; only those in the other list move.
     std::unordered_set<const TPersData*> records;
     if (OtherList->CautionedCount() > 0) {
-        for (const auto& [position, caution] : state_.Cautions.All()) {
+        for (const auto& [position, caution] : state_.Analysed().Cautions().All()) {
             if (position < table_->Rows.size() && table_->Rows[position].Cautioned) {
                 records.insert(table_->Rows[position].Record);
             }
@@ -86,15 +86,16 @@ void TFrame2::MoveRecords(bool toLiving, const std::unordered_set<const TPersDat
     std::unordered_set<std::string_view> freed;
     for (uint32_t position : positions) {
         TPersData* record = table_->Rows[position].Record;
-        const std::string& identifier = state_.AllPersons.Key(position);
+        const std::string& identifier = state_.Analysed().AllPersons().Key(position);
         MovedPerson person{record, record->Reason, false};
         record->Reason = ReasonCode::Moved;
         table_->Moved[position] = 1;
         moved[position] = true;
         if (toLiving) {
-            state_.LivingPersons.Append(identifier, state_.AllPersons.Object(position));
+            state_.Job->LivingPersonsToMove().Append(
+                identifier, state_.Analysed().AllPersons().Object(position));
             person.EntryChanged = true;
-        } else if (state_.LivingPersons.RemoveFirst(identifier)) {
+        } else if (state_.Job->LivingPersonsToMove().RemoveFirst(identifier)) {
             person.EntryChanged = true;
             freed.insert(identifier);
         } else if (!freed.contains(identifier)) {
@@ -137,11 +138,12 @@ void TFrame2::UndoButClick() {
         if (!person->EntryChanged) {
             continue;
         }
-        const std::string& identifier = state_.AllPersons.Key(position);
+        const std::string& identifier = state_.Analysed().AllPersons().Key(position);
         if (move.ToLiving) {
-            state_.LivingPersons.RemoveFirst(identifier);
+            state_.Job->LivingPersonsToMove().RemoveFirst(identifier);
         } else {
-            state_.LivingPersons.Append(identifier, state_.AllPersons.Object(position));
+            state_.Job->LivingPersonsToMove().Append(
+                identifier, state_.Analysed().AllPersons().Object(position));
         }
     }
     back->Add(std::move(positions));

@@ -8,11 +8,11 @@
 #include "pages/RowColumns.h"
 #include "pages/RowSearch.h"
 #include "pages/TextOrder.h"
+#include "pages/WizardState.h"
 #include "platform/Error.h"
 #include "platform/Parallel.h"
 #include "platform/Text.h"
 #include "ui/CharacterSets.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 
@@ -57,8 +57,8 @@ void AppendWords(std::string& out, std::string_view bytes, const std::string& ch
 
 // The search's text of the rows of one range of AllPersons.
 void MakeWordsPart(const TWizardState& state, size_t begin, size_t end, PackedTexts& out) {
-    const auto& persons = state.AllPersons;
-    const std::string& characterSet = state.CharacterSet;
+    const auto& persons = state.Analysed().AllPersons();
+    const std::string& characterSet = state.Analysed().CharacterSet();
     out.Reserve(end - begin, (end - begin) * 48);
     std::string words;
     for (size_t i = begin; i < end; ++i) {
@@ -68,7 +68,7 @@ void MakeWordsPart(const TWizardState& state, size_t begin, size_t end, PackedTe
             // the identifier.
             const TPersData& person = *persons.Object(i);
             const std::string_view name = LabelName(person);
-            const std::string_view readable = state.ReadableName(i);
+            const std::string_view readable = state.Analysed().ReadableName(i);
             AppendWords(words, readable.empty() ? name : readable, characterSet);
             AppendWords(words, std::string_view(person.Name).substr(name.size()), characterSet);
             words += " [";
@@ -80,9 +80,9 @@ void MakeWordsPart(const TWizardState& state, size_t begin, size_t end, PackedTe
 }
 
 void BuildPart(Building& b, size_t begin, size_t end, Part& out) {
-    const auto& persons = b.state.AllPersons;
+    const auto& persons = b.state.Analysed().AllPersons();
     // The cautions come in person order: one walk along them marks the rows.
-    const auto& cautions = b.state.Cautions.All();
+    const auto& cautions = b.state.Analysed().Cautions().All();
     auto caution =
         std::lower_bound(cautions.begin(), cautions.end(), begin,
                          [](const auto& entry, size_t position) { return entry.first < position; });
@@ -92,7 +92,6 @@ void BuildPart(Building& b, size_t begin, size_t end, Part& out) {
         }
         const std::string& identifier = persons.Key(i);
         TPersData* record = persons.Object(i);
-        record->ListIndex = static_cast<int32_t>(i);
         while (caution != cautions.end() && caution->first < i) {
             ++caution;
         }
@@ -102,7 +101,7 @@ void BuildPart(Building& b, size_t begin, size_t end, Part& out) {
                 out.twins.emplace_back(first, i);
             }
             // Records that share an identifier share its living entry.
-            if (b.state.LivingPersons.Contains(identifier)) {
+            if (b.state.Job->LivingPersons().Contains(identifier)) {
                 b.lists[i] = kLivingList;
             }
         }
@@ -149,10 +148,10 @@ void CheckCancel(const BusyScope& busy) {
 
 // Compares two rows' texts without regard to case, decoding only where they are not ASCII.
 int CompareTexts(const TWizardState& state, const ReviewRow& a, const ReviewRow& b) {
-    const TPersData& first = *state.AllPersons.Object(a.TextFrom);
-    const TPersData& second = *state.AllPersons.Object(b.TextFrom);
-    const std::string& firstKey = state.AllPersons.Key(a.TextFrom);
-    const std::string& secondKey = state.AllPersons.Key(b.TextFrom);
+    const TPersData& first = *state.Analysed().AllPersons().Object(a.TextFrom);
+    const TPersData& second = *state.Analysed().AllPersons().Object(b.TextFrom);
+    const std::string& firstKey = state.Analysed().AllPersons().Key(a.TextFrom);
+    const std::string& secondKey = state.Analysed().AllPersons().Key(b.TextFrom);
     if (IsAscii(first.Name) && IsAscii(second.Name) && IsAscii(firstKey) && IsAscii(secondKey)) {
         // The labels' bytes, then " [" and the identifiers', as the texts have them.
         auto lower = [](char c) {
@@ -203,8 +202,8 @@ std::vector<uint32_t> DefaultOrder(const TWizardState& state, const TextOrder& t
     for (size_t k = 0; k < byHash.size(); ++k) {
         const uint32_t position = byHash[k].second;
         if (k == 0 || byHash[k - 1].first != byHash[k].first) {
-            names.push_back(
-                DisplayText(LabelName(*table.Rows[position].Record), state.CharacterSet));
+            names.push_back(DisplayText(LabelName(*table.Rows[position].Record),
+                                        state.Analysed().CharacterSet()));
         }
         groupOf[position] = static_cast<uint32_t>(names.size() - 1);
     }
@@ -302,17 +301,17 @@ std::string_view LabelName(const TPersData& person) {
 }
 
 QString RowText(const TWizardState& state, const ReviewRow& row) {
-    std::string text = state.AllPersons.Object(row.TextFrom)->Name;
+    std::string text = state.Analysed().AllPersons().Object(row.TextFrom)->Name;
     text += " [";
-    text += state.AllPersons.Key(row.TextFrom);
+    text += state.Analysed().AllPersons().Key(row.TextFrom);
     text += ']';
-    return DisplayText(text, state.CharacterSet);
+    return DisplayText(text, state.Analysed().CharacterSet());
 }
 
 ReviewRows BuildReviewRows(const TWizardState& state, const TextOrder& textOrder,
                            ProgressObserver* progress) {
     BusyScope busy(progress, "Listing the people", 100);
-    const size_t count = state.AllPersons.Slots();
+    const size_t count = state.Analysed().AllPersons().Slots();
     auto table = std::make_shared<RowTable>();
     auto index = std::make_shared<RowIndex>();
     table->Rows.resize(count);
@@ -331,7 +330,7 @@ ReviewRows BuildReviewRows(const TWizardState& state, const TextOrder& textOrder
         BuildPart(building, begin, end, built[static_cast<size_t>(part)]);
     });
     // The living list's own records, found from it rather than by looking each record up in it.
-    state.LivingPersons.ForEach([&lists](const std::string&, const TPersData* person) {
+    state.Job->LivingPersons().ForEach([&lists](const std::string&, const TPersData* person) {
         if (person != nullptr && static_cast<size_t>(person->ListIndex) < lists.size() &&
             lists[static_cast<size_t>(person->ListIndex)] != kNowhere) {
             lists[static_cast<size_t>(person->ListIndex)] = kLivingList;
@@ -349,7 +348,7 @@ ReviewRows BuildReviewRows(const TWizardState& state, const TextOrder& textOrder
         for (const auto& [first, position] : part.twins) {
             auto [at, added] = sharedAt.try_emplace(first, rows.Shared.size());
             if (added) {
-                rows.Shared.push_back({state.AllPersons.Key(position), 1});
+                rows.Shared.push_back({state.Analysed().AllPersons().Key(position), 1});
             }
             ++rows.Shared[at->second].Records;
         }

@@ -33,7 +33,7 @@ QString RowText(const TWizardState& state, const ReviewRow& row);
 // The name a label begins with, as bytes ("Smith, John " of "Smith, John  (1920-)").
 std::string_view LabelName(const TPersData& person);
 
-// Builds the rows, telling each record its position in AllPersons (ListIndex). A record goes to
+// Builds the rows of the file under review (state.Job). A record goes to
 // the living list when its identifier is in LivingPersons, as the output decides. Of rows of one
 // list whose texts are equal without regard to case, one is kept: the first one's text, for the
 // last record. Touches no control, so that it may run on the pass's thread; reports to progress

@@ -10,9 +10,9 @@
 #include "pages/ReviewRows.h"
 #include "pages/ReviewWords.h"
 #include "pages/RowSearch.h"
+#include "pages/WizardState.h"
 #include "ui/CharacterSets.h"
 #include "ui/DisplayText.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 
@@ -330,12 +330,12 @@ void RowList::Rearrange(const std::function<void()>& change) {
 
 QString RowList::NameOf(const TWizardState& state, const ReviewRow& row) {
     const std::string_view readable =
-        state.ReadableName(static_cast<size_t>(row.Record->ListIndex));
+        state.Analysed().ReadableName(static_cast<size_t>(row.Record->ListIndex));
     if (!readable.empty()) {
-        return DisplayText(readable, state.CharacterSet).simplified();
+        return DisplayText(readable, state.Analysed().CharacterSet()).simplified();
     }
     // No name kept by the analysis: the label's.
-    return DisplayText(LabelName(*row.Record), state.CharacterSet).simplified();
+    return DisplayText(LabelName(*row.Record), state.Analysed().CharacterSet()).simplified();
 }
 
 QString RowList::TextOf(const ReviewRow& row) const {
@@ -347,12 +347,14 @@ QString RowList::ToolTip(uint32_t position) const {
     const ReviewRow& row = table_->Rows[position];
     const TPersData& person = *row.Record;
     QString text = NameOf(state_, row) + QStringLiteral(" (") +
-                   DisplayText(state_.AllPersons.Key(position), state_.CharacterSet) +
+                   DisplayText(state_.Analysed().AllPersons().Key(position),
+                               state_.Analysed().CharacterSet()) +
                    QLatin1Char(')');
     if (marksCautions_ && row.Cautioned) {
         text += QStringLiteral("\nMay be living:");
-        for (const auto& [who, caution] : state_.Cautions.Of(position)) {
-            text += QStringLiteral("\n    ") + SignWords(caution, true, state_.CharacterSet);
+        for (const auto& [who, caution] : state_.Analysed().Cautions().Of(position)) {
+            text += QStringLiteral("\n    ") +
+                    SignWords(caution, true, state_.Analysed().CharacterSet());
         }
     }
     if (person.Reason == ReasonCode::Moved) {
@@ -383,14 +385,15 @@ QVariant RowList::data(const QModelIndex& index, int role) const {
                 case kNameColumn:
                     return NameOf(state_, row);
                 case kDateColumn:
-                    return DateWords(person.BirthDate, state_.CharacterSet);
+                    return DateWords(person.BirthDate, state_.Analysed().CharacterSet());
                 case kDeathColumn:
-                    return DateWords(person.DeathDate, state_.CharacterSet);
+                    return DateWords(person.DeathDate, state_.Analysed().CharacterSet());
                 case kIdentifierColumn:
-                    return DisplayText(state_.AllPersons.Key(position), state_.CharacterSet);
+                    return DisplayText(state_.Analysed().AllPersons().Key(position),
+                                       state_.Analysed().CharacterSet());
                 case kReasonColumn:
-                    return ReasonWords(person, state_.Cautions.Of(position), false,
-                                       state_.CharacterSet);
+                    return ReasonWords(person, state_.Analysed().Cautions().Of(position), false,
+                                       state_.Analysed().CharacterSet());
                 default:
                     return {};
             }

@@ -286,6 +286,7 @@ void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) 
     digest->MarkerLine = markerLine;
     digest->BirthLine = birthLine;
     digest->DeathLine = deathLine;
+    digest->ListIndex = static_cast<int32_t>(person);
 }
 
 void AnalysisPass::ReadHeader(PassCursor& cursor) {

@@ -52,7 +52,7 @@ public:
     std::string BirthDate;
     std::string DeathDate;
     std::string FamilyEventDate;
-    int32_t ListIndex = 0;  // position in AllPersons, set by the review page
+    int32_t ListIndex = 0;  // position in AllPersons, set by the analysis
     bool ForcedLiving = false;
     // The evidence: the lines (from 1; 0 for none) of the marker and of the dates the rules use.
     ReasonCode Marker = ReasonCode::None;  // which marker, when ForcedLiving

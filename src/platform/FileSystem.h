@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileLock.h"
+
 namespace kinshade {
 
 // A file open for writing. Every failure raises Error with the file name and the system's reason.
@@ -86,6 +88,10 @@ public:
     // disk. The folder is the one the system sees, whatever the name's other separators. False when
     // that failed: the names are in place but may not survive a power cut.
     virtual bool SyncFolderOf(const std::string& path) = 0;
+    // The lock that keeps other runs off the file, or nullptr when another process holds it.
+    virtual std::unique_ptr<FileLock> TryLock(const std::string& path) {
+        return FileLock::TryLock(path);
+    }
 };
 
 // The real, POSIX file system.

@@ -129,17 +129,81 @@ InputSource::InputSource(bool fingerprinted)
 
 InputSource::~InputSource() = default;
 
+void InputSource::KeepBlockFingerprints() {
+    blockHasher_ = std::make_unique<Hasher>();
+}
+
 size_t InputSource::Read(char* data, size_t size) {
     size_t got = ReadSome(data, size);
     if (hasher_) {
         XXH3_64bits_update(hasher_->state, data, got);
     }
+    if (blockHasher_) {
+        HashBlocks(data, got);
+    }
     bytesRead_ += got;
     return got;
 }
 
+const std::vector<uint64_t>& InputSource::BlockFingerprints() const {
+    // A short last block counts too, once.
+    if (blockHasher_ && blocks_.size() * kFingerprintBlock < bytesRead_) {
+        blocks_.push_back(XXH3_64bits_digest(blockHasher_->state));
+    }
+    return blocks_;
+}
+
+void InputSource::HashBlocks(const char* data, size_t size) {
+    uint64_t position = bytesRead_;
+    while (size > 0) {
+        const uint64_t room = kFingerprintBlock - position % kFingerprintBlock;
+        const auto take = static_cast<size_t>(std::min<uint64_t>(room, size));
+        XXH3_64bits_update(blockHasher_->state, data, take);
+        data += take;
+        size -= take;
+        position += take;
+        if (position % kFingerprintBlock == 0) {
+            blocks_.push_back(XXH3_64bits_digest(blockHasher_->state));
+            XXH3_64bits_reset(blockHasher_->state);
+        }
+    }
+}
+
 uint64_t InputSource::Fingerprint() const {
     return hasher_ ? XXH3_64bits_digest(hasher_->state) : 0;
+}
+
+bool SameBlocks(const std::string& path, uint64_t first, uint64_t last,
+                const std::vector<uint64_t>& blocks) {
+    const uint64_t firstBlock = first / InputSource::kFingerprintBlock;
+    const uint64_t lastBlock = last / InputSource::kFingerprintBlock;
+    if (first > last || lastBlock >= blocks.size()) {
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    std::vector<char> block(InputSource::kFingerprintBlock);
+    bool same = true;
+    for (uint64_t b = firstBlock; same && b <= lastBlock; ++b) {
+        size_t filled = 0;
+        while (filled < block.size()) {
+            const ssize_t got =
+                ::pread(fd, block.data() + filled, block.size() - filled,
+                        static_cast<off_t>(b * InputSource::kFingerprintBlock + filled));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            filled += static_cast<size_t>(got);
+        }
+        same = filled > 0 && XXH3_64bits(block.data(), filled) == blocks[b];
+    }
+    ::close(fd);
+    return same;
 }
 
 std::optional<FileIdentity> IdentityOf(const std::string& path) {

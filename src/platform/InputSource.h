@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kinshade {
 
@@ -48,6 +49,16 @@ public:
     virtual uint64_t Fingerprint() const;
     uint64_t BytesRead() const { return bytesRead_; }
 
+    // The size of the blocks that BlockFingerprints covers.
+    static constexpr uint64_t kFingerprintBlock = uint64_t{1} << 16;
+    // Keeps, beside the whole fingerprint, one of every block of kFingerprintBlock bytes (the
+    // last may be shorter), so that a part of the file read again can be checked on its own.
+    // Asked before the first read.
+    void KeepBlockFingerprints();
+    // The blocks' fingerprints, in file order, the last one of what was read so far; asked once
+    // the reading has ended.
+    virtual const std::vector<uint64_t>& BlockFingerprints() const;
+
     // The size in bytes when it is known beforehand (a regular file, a buffer), else 0.
     virtual uint64_t Size() const = 0;
     // The name that messages give for the input: the file's path.
@@ -62,9 +73,19 @@ protected:
 
 private:
     struct Hasher;
+    void HashBlocks(const char* data, size_t size);
+
     std::unique_ptr<Hasher> hasher_;
+    std::unique_ptr<Hasher> blockHasher_;
+    mutable std::vector<uint64_t> blocks_;
     uint64_t bytesRead_ = 0;
 };
+
+// Whether the blocks of the regular file at path that hold the bytes from first to last (both
+// included) have the fingerprints that an earlier read kept of them (see
+// InputSource::KeepBlockFingerprints). False too when the file cannot be read.
+bool SameBlocks(const std::string& path, uint64_t first, uint64_t last,
+                const std::vector<uint64_t>& blocks);
 
 // Opens a file for reading; "-" is standard input. A folder or a file that cannot be opened
 // raises Error.

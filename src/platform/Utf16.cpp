@@ -21,6 +21,9 @@ public:
         : InputSource(false), input_(std::move(input)) {}
 
     uint64_t Fingerprint() const override { return input_->Fingerprint(); }
+    const std::vector<uint64_t>& BlockFingerprints() const override {
+        return input_->BlockFingerprints();
+    }
     uint64_t Size() const override { return input_->Size(); }
     const std::string& Name() const override { return input_->Name(); }
     std::optional<FileIdentity> Identity() const override { return input_->Identity(); }

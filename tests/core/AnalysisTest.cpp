@@ -8,8 +8,8 @@
 #include "passes/FamilyPass.h"
 #include "platform/Error.h"
 #include "platform/InputSource.h"
+#include "support/Pruning.h"
 #include "support/TestSupport.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 namespace {
@@ -321,24 +321,6 @@ TEST(Analysis, DatesAreJudgedByTheTextOfTheirOwnLine) {
         EXPECT_EQ(a.Person("I1").Name, c.label);
         EXPECT_EQ(a.cautions.Count(), 0u);
     }
-}
-
-TEST(Analysis, ViewsAreToldBeforeTheDigestsGo) {
-    TempDir dir;
-    TWizardState state;
-    state.ChooseInputFile(dir.File("family.ged"));
-    WriteFile(state.InputFileName, CrLf({"0 @I1@ INDI", "1 BIRT", "2 DATE 1950"}));
-    state.AnalyseFile();
-    int told = 0;
-    state.BeforePersonsReleased = [&] {
-        ++told;
-        EXPECT_EQ(state.AllPersons.Count(), told == 1 ? 1u : 0u);
-    };
-    WriteFile(state.InputFileName, "garbage\r\n");
-    EXPECT_THROW(state.AnalyseFile(), Error);
-    EXPECT_EQ(told, 1);
-    EXPECT_EQ(state.AllPersons.Count(), 0u);
-    EXPECT_EQ(state.LivingPersons.Count(), 0u);
 }
 
 TEST(LivingFamilies, AcceptFamiliesWithoutMembersOutsideTheLivingList) {

@@ -11,8 +11,8 @@
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "support/FakeFileSystem.h"
+#include "support/Pruning.h"
 #include "support/TestSupport.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 namespace {
@@ -51,14 +51,14 @@ public:
         state.AnalyseFile();
         for (const std::string& id : living) {
             extra.emplace_back("", "", "", true);
-            state.LivingPersons.Append(id, &extra.back());
+            state.LivingPersons().Append(id, &extra.back());
         }
     }
     std::string Output() { return ReadFile(state.InputFileName); }
 
     TempDir dir;
     test::FakeFileSystem files;
-    TWizardState state;
+    test::Pruning state;
     std::string inputBytes;
     std::deque<TPersData> extra;
 };
@@ -129,7 +129,7 @@ TEST(MaskIndividual, KeepsNamesSexAndLinksByNameOption) {
     };
     for (const auto& [nameAs, expected] : cases) {
         Prune p(kLivingIndividual, Keep(nameAs), {});
-        ASSERT_EQ(p.state.LivingPersons.Count(), 1u);
+        ASSERT_EQ(p.state.LivingPersons().Count(), 1u);
         p.state.WritePrunedFile();
         EXPECT_EQ(p.Output(), Written(expected)) << "NameAs " << static_cast<int>(nameAs);
     }
@@ -166,7 +166,7 @@ TEST(MaskFamily, ValueWithoutAtSignIsNoSpouseEvenForARecordWithoutIdentifier) {
     TPruneOptions options = Keep(NameStyle::AsIs);
     options.UseNoteFlag = true;
     Prune p(input, options, {"I1"});
-    ASSERT_TRUE(p.state.LivingPersons.Contains(""));
+    ASSERT_TRUE(p.state.LivingPersons().Contains(""));
     p.state.WritePrunedFile();
     EXPECT_EQ(p.Output(), Written({"0 INDI", "1 NOTE Living Person - details withheld",
                                    "0 @F1@ FAM", "1 HUSB I1", "1 WIFE", "1 MARR", "2 DATE 1950"}));
@@ -195,14 +195,16 @@ TEST(CopyRecord, DropsOnlyPointerLinesToRemovedRecords) {
               Written({"0 @N1@ NOTE Research notes", "1 indi @I1@", "1 INDI @I2@", "1 ASSO @I1@"}));
 }
 
-TEST(CopyRecord, KeepModeIgnoresFamiliesLeftFromAnEarlierRemovePass) {
+TEST(CopyRecord, KeepModeIgnoresFamiliesFoundByAnEarlierRemovePass) {
     Lines input = {"0 @I1@ INDI", "1 NOTE !ALIVE", "0 @F2@ FAM",
                    "1 HUSB @I1@", "0 @N1@ NOTE",   "1 INDI @F2@"};
     TPruneOptions options = Remove();
     options.UseNoteFlag = true;
     Prune p(input, options, {});
-    p.state.LivingFamilies.Append("F2", nullptr);
+    p.state.WritePrunedFileTo(p.dir.File("removed.ged"), false);
+    ASSERT_EQ(ReadFile(p.dir.File("removed.ged")).find("1 INDI @F2@"), std::string::npos);
     p.state.PruneOptions.KeepLive = LivingTreatment::Keep;
+    p.state.AnalyseFile();
     p.state.WritePrunedFileTo(p.dir.File("out.ged"), false);
     EXPECT_NE(ReadFile(p.dir.File("out.ged")).find("1 INDI @F2@"), std::string::npos);
 }
@@ -280,7 +282,7 @@ TEST(OutputPass, InputWithoutAGedcomLineIsNeverReplaced) {
         EXPECT_EQ(e.File(), p.state.InputFileName);
         EXPECT_EQ(e.Message(), "not a GEDCOM file: it holds no GEDCOM line");
     }
-    EXPECT_THROW(p.state.WritePrunedFile(), Error);
+    EXPECT_EQ(p.state.Job, nullptr);  // nothing to write from
     EXPECT_EQ(p.Output(), "\r\n");
     EXPECT_FALSE(fs::exists(p.dir.File("family.gbk")));
 }
@@ -388,7 +390,7 @@ TEST(OutputPass, AByteOrderMarkIsWrittenBackExactlyWhenTheInputHasOne) {
             Prune p(kFamilyFile, options, {});
             WriteFile(p.state.InputFileName, (withMark ? mark : "") + CrLf(kFamilyFile));
             p.state.AnalyseFile();
-            p.state.LivingPersons.Append("I1", p.state.AllPersons.Find("I1"));
+            p.state.LivingPersons().Append("I1", p.state.AllPersons().Find("I1"));
             p.state.WritePrunedFile();
             std::string output = p.Output();
             EXPECT_EQ(output.compare(0, 3, mark) == 0, withMark);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "support/Pruning.h"
 #include "support/TestSupport.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 namespace {
@@ -25,7 +25,7 @@ const std::vector<std::string> kTree = {
 
 TEST(Preview, TheLinesThatWillBeWrittenForOnePerson) {
     TempDir dir;
-    TWizardState state;
+    test::Pruning state;
     state.ChooseInputFile(dir.File("tree.ged"));
     WriteFile(state.InputFileName, CrLf(kTree));
     state.PruneOptions.NameAs = NameStyle::Initials;
@@ -36,12 +36,13 @@ TEST(Preview, TheLinesThatWillBeWrittenForOnePerson) {
               CrLf({"0 @I2@ INDI ", "1 NAME Ann /Old/", "1 BIRT ", "2 DATE 1850", "1 ASSO @I1@"}));
 
     state.PruneOptions.KeepLive = LivingTreatment::Remove;
+    state.AnalyseFile();
     EXPECT_EQ(state.PreviewRecord(0), std::nullopt) << "removed";
     EXPECT_EQ(state.PreviewRecord(1),
               CrLf({"0 @I2@ INDI ", "1 NAME Ann /Old/", "1 BIRT ", "2 DATE 1850"}))
         << "the pointer to the living goes";
     // A move shows at once.
-    state.LivingPersons.RemoveFirst("I1");
+    state.LivingPersons().RemoveFirst("I1");
     EXPECT_NE(state.PreviewRecord(0)->find("2 PLAC Leeds"), std::string::npos);
 }
 
@@ -54,19 +55,19 @@ TEST(Preview, FromTheRecordsPlaceAsFromTheStart) {
         "0 @I2@ INDI\r1 NAME Ann /Old/\r1 BIRT\r2 DATE 1850\r1 ASSO @I1@\r"
         "0 @F1@ FAM\r\n1 HUSB @I1@\r\n0 @I2@ INDI\r\n1 NAME Twin /Old/\r\n0 TRLR\r\n";
     TempDir dir;
-    TWizardState placed;
-    TWizardState whole;
-    for (TWizardState* state : {&placed, &whole}) {
+    test::Pruning placed;
+    test::Pruning whole;
+    for (test::Pruning* state : {&placed, &whole}) {
         state->ChooseInputFile(dir.File("tree.ged"));
         state->KeepRecordExtras = state == &placed;
     }
     WriteFile(placed.InputFileName, tree);
     for (LivingTreatment treatment : {LivingTreatment::Keep, LivingTreatment::Remove}) {
-        for (TWizardState* state : {&placed, &whole}) {
+        for (test::Pruning* state : {&placed, &whole}) {
             state->PruneOptions.KeepLive = treatment;
             state->AnalyseFile();
         }
-        ASSERT_EQ(placed.AllPersons.Slots(), 3u);
+        ASSERT_EQ(placed.AllPersons().Slots(), 3u);
         for (uint32_t position = 0; position < 3; ++position) {
             EXPECT_EQ(placed.PreviewRecord(position), whole.PreviewRecord(position)) << position;
         }
@@ -75,10 +76,26 @@ TEST(Preview, FromTheRecordsPlaceAsFromTheStart) {
     EXPECT_EQ(placed.ReadableName(0), "John Smith Jr.");
     EXPECT_EQ(whole.ReadableName(0), "") << "kept only when asked for";
 
-    // Changed since the analysis: the places no longer hold, and the file is read up to the
-    // record as it is now.
+    // Changed since the analysis, even to the same size and time: what is read is not shown as
+    // what will be written.
+    const std::string changedMessage =
+        placed.InputFileName + ": changed since it was analysed; analyse it again";
+    const auto modified = std::filesystem::last_write_time(placed.InputFileName);
+    std::string sameSize = tree;
+    sameSize.replace(sameSize.find("Ann"), 3, "Eve");
+    WriteFile(placed.InputFileName, sameSize);
+    std::filesystem::last_write_time(placed.InputFileName, modified);
+    ASSERT_EQ(std::filesystem::file_size(placed.InputFileName), tree.size());
+    for (uint32_t position : {0u, 1u}) {
+        try {
+            placed.PreviewRecord(position);
+            ADD_FAILURE() << "shown after a change: " << position;
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), changedMessage);
+        }
+    }
     WriteFile(placed.InputFileName, CrLf({"0 HEAD", "0 @I9@ INDI", "0 @I8@ INDI", "0 TRLR"}));
-    EXPECT_EQ(placed.PreviewRecord(1), CrLf({"0 @I8@ INDI "}));
+    EXPECT_THROW(placed.PreviewRecord(1), Error);
 }
 
 // Asks the pass to stop at its first report.
@@ -104,7 +121,7 @@ TEST(Cancel, APassStopsAndLeavesNothingBehind) {
     }
     WriteFile(file, CrLf(lines));
     StopAtOnce observer;
-    TWizardState state;
+    test::Pruning state;
     state.Progress = &observer;
     state.ChooseInputFile(file);
 
@@ -117,7 +134,7 @@ TEST(Cancel, APassStopsAndLeavesNothingBehind) {
     }
     observer.cancel = false;
     state.AnalyseFile();
-    ASSERT_EQ(state.AllPersons.Count(), 20000u);
+    ASSERT_EQ(state.AllPersons().Count(), 20000u);
 
     for (LivingTreatment treatment : {LivingTreatment::Keep, LivingTreatment::Remove}) {
         state.PruneOptions.KeepLive = treatment;

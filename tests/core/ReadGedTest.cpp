@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadGed, UnreadableFileIsAnError) {
     TempDir dir;
-    EXPECT_THROW(TReadGed(dir.File("missing.ged"), true), Error);
-    EXPECT_THROW(TReadGed(dir.Path().string(), true), Error);
+    EXPECT_THROW(TReadGed(dir.File("missing.ged")), Error);
+    EXPECT_THROW(TReadGed(dir.Path().string()), Error);
 }
 
 TEST(ReadGed, LinesLongerThanTheBufferArriveWhole) {
@@ -205,7 +205,7 @@ struct SeenLine {
 std::pair<std::vector<SeenLine>, std::string> ReadSeen(const std::string& path, size_t bufferSize) {
     std::vector<SeenLine> seen;
     try {
-        TReadGed reader(path, true, bufferSize);
+        TReadGed reader(path, bufferSize);
         while (reader.NextLine()) {
             seen.push_back({{reader.Level(), std::string(reader.XRef()), std::string(reader.Tag()),
                              std::string(reader.Value())},
@@ -279,7 +279,7 @@ TEST(ReadGed, RecordOffsetsLeadBackToTheirHeaderLines) {
         WriteFile(path, bytes);
         for (size_t bufferSize : {size_t{1}, size_t{5}, size_t{64}, size_t{1} << 20}) {
             SCOPED_TRACE(std::string(name) + ", buffer " + std::to_string(bufferSize));
-            TReadGed reader(path, true, bufferSize);
+            TReadGed reader(path, bufferSize);
             size_t headers = 0;
             while (reader.NextLine()) {
                 if (reader.Level() != 0) {
@@ -423,7 +423,7 @@ TEST(ReadGed, EveryFileOfTheSharedSetReadsToTheEnd) {
     for (const auto& file : test::SharedGedcomFiles()) {
         SCOPED_TRACE(file.filename().string());
         // UTF-16 files included: every one is read, as UTF-8.
-        TReadGed reader(file.string(), true);
+        TReadGed reader(file.string());
         std::vector<Line> lines = ReadAll(reader);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front().tag, "HEAD");

@@ -7,8 +7,8 @@
 #include "gedcom/ReadGed.h"
 #include "passes/AnalysisPass.h"
 #include "platform/Error.h"
+#include "support/Pruning.h"
 #include "support/TestSupport.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 namespace {
@@ -32,7 +32,7 @@ TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
     for (const fs::path& source : test::SharedGedcomFiles()) {
         SCOPED_TRACE(source.filename().string());
         test::TempDir dir;
-        TWizardState state;
+        test::Pruning state;
         state.ChooseInputFile(dir.File("tree.ged"));
         fs::copy_file(source, state.InputFileName);
         state.PruneOptions.KeepLive = keepLive ? LivingTreatment::Keep : LivingTreatment::Remove;
@@ -45,7 +45,7 @@ TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
         }
         PruneResult result = state.WritePrunedFile();
         ASSERT_EQ(result.RenameWarning, "");
-        std::set<std::string> removed = Keys(state.LivingFamilies, state.LivingPersons);
+        std::set<std::string> removed = Keys(*state.LivingFamilies(), state.LivingPersons());
 
         TReadGed reader(state.InputFileName);
         bool inLivingIndividual = false;
@@ -71,7 +71,7 @@ TEST_P(RealFiles, PrunedOutputKeepsNothingOfTheLiving) {
                 EXPECT_TRUE(kept) << reader.XRef() << " keeps " << tag;
             }
         }
-        TWizardState again;
+        test::Pruning again;
         again.InputFileName = state.InputFileName;
         EXPECT_NO_THROW(again.AnalyseFile());
         ++checked;

@@ -18,8 +18,8 @@
 #include "platform/FileLock.h"
 #include "support/CliRun.h"
 #include "support/FakeFileSystem.h"
+#include "support/Pruning.h"
 #include "support/TestSupport.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 namespace {
@@ -78,7 +78,7 @@ TEST(ChangedFile, IsNeverWrittenOutWhenItChangesAfterTheAnalysis) {
             TempDir dir;
             std::string file = dir.File("family.ged");
             WriteFile(file, CrLf(kTree));
-            TWizardState state;
+            test::Pruning state;
             state.PruneOptions.KeepLive = treatment;
             state.ChooseInputFile(file);
             state.AnalyseFile();
@@ -94,7 +94,7 @@ TEST(ChangedFile, IsNeverWrittenOutWhenItChangesAfterTheAnalysis) {
             };
             OnWriting observer(change);
             if (m.beforeOpening) {
-                state.BeforeLaterPass = change;
+                change();
             } else {
                 state.Progress = &observer;
             }
@@ -115,12 +115,12 @@ TEST(ChangedFile, AnUnchangedFileIsWrittenAfterABackAndNext) {
     TempDir dir;
     std::string file = dir.File("family.ged");
     WriteFile(file, CrLf(kTree));
-    TWizardState state;
+    test::Pruning state;
     state.ChooseInputFile(file);
     state.AnalyseFile();
     WriteFile(file, CrLf(kTree) + kNewcomer);
     state.AnalyseFile();  // analysed again, the newcomer is judged like everyone
-    ASSERT_TRUE(state.LivingPersons.Contains("I9"));
+    ASSERT_TRUE(state.LivingPersons().Contains("I9"));
     EXPECT_EQ(state.WritePrunedFile().RenameWarning, "");
     EXPECT_EQ(ReadFile(file).find("Secret Street"), std::string::npos);
 }
@@ -155,7 +155,7 @@ TEST(ChangedFile, AnEditOfTheSameSizeWithItsTimePutBackIsCaughtAtTheLastLook) {
         std::string file = dir.File("family.ged");
         WriteFile(file, CrLf(kTree));
         test::FakeFileSystem files;
-        TWizardState state(files);
+        test::Pruning state(files);
         state.ChooseInputFile(file);
         state.AnalyseFile();
         std::string edited = CrLf(kTree);
@@ -254,7 +254,7 @@ TEST(OwnFilesOnly, ATemporaryFileReplacedWhileWrittenIsNeverInstalled) {
         std::string target = inPlace ? file : dir.File("shared.ged");
         std::string temp = dir.File(inPlace ? "family.tmp" : "shared.tmp");
         test::FakeFileSystem files;
-        TWizardState state(files);
+        test::Pruning state(files);
         state.ChooseInputFile(file);
         state.AnalyseFile();
         files.onSync = [&] {
@@ -390,7 +390,7 @@ TEST(FolderFlush, AFailureIsReportedAndTheFilesStayInPlace) {
     WriteFile(file, CrLf(kTree));
     test::FakeFileSystem files;
     files.failFolderSync = true;
-    TWizardState state(files);
+    test::Pruning state(files);
     state.ChooseInputFile(file);
     state.AnalyseFile();
     PruneResult result = state.WritePrunedFile();

@@ -6,8 +6,8 @@
 
 #include "platform/Error.h"
 #include "platform/IniFile.h"
+#include "support/Pruning.h"
 #include "support/TestSupport.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 namespace {
@@ -44,7 +44,7 @@ private:
 
 TEST(Settings, FirstStartCreatesTheFolderAndSavesTheDefaultsInOrder) {
     AppDataFolder appData;
-    TWizardState state;
+    test::Pruning state;
     state.OpenSettings("/usr/bin/kinshade");
     EXPECT_TRUE(std::filesystem::is_directory(appData.Folder()));
     const TPruneOptions& o = state.PruneOptions;
@@ -65,7 +65,7 @@ TEST(Settings, EveryMissingFolderOfTheSettingsPathIsCreated) {
     // A fresh account: not even the base folder exists yet.
     std::string base = appData.Folder() + "/../fresh/.config";
     ::setenv("appdata", base.c_str(), 1);
-    TWizardState state;
+    test::Pruning state;
     state.OpenSettings("kinshade");
     state.PruneOptions.NameAs = NameStyle::Initials;
     EXPECT_NO_THROW(state.SaveSettings());
@@ -75,7 +75,7 @@ TEST(Settings, EveryMissingFolderOfTheSettingsPathIsCreated) {
 TEST(Settings, ChangedOptionsAreReadAtTheNextStart) {
     AppDataFolder appData;
     {
-        TWizardState state;
+        test::Pruning state;
         state.OpenSettings("kinshade");
         state.PruneOptions = {NameStyle::Living,
                               LivingTreatment::Remove,
@@ -88,7 +88,7 @@ TEST(Settings, ChangedOptionsAreReadAtTheNextStart) {
                               true};
         state.SaveSettings();
     }
-    TWizardState state;
+    test::Pruning state;
     state.OpenSettings("kinshade");
     const TPruneOptions& o = state.PruneOptions;
     EXPECT_EQ(o.NameAs, NameStyle::Living);
@@ -122,7 +122,7 @@ TEST(Settings, OddValuesReadAsTheRulesSay) {
         AppDataFolder appData;
         std::filesystem::create_directory(appData.Folder());
         WriteFile(appData.Settings(), std::string("; comment\n[settings]\n") + c.line + "\n");
-        TWizardState state;
+        test::Pruning state;
         state.OpenSettings("kinshade");
         EXPECT_EQ(state.PruneOptions.KeepsLiving(), c.keepLive) << c.line;
         EXPECT_EQ(static_cast<int>(state.PruneOptions.NameAs), c.nameAs) << c.line;

@@ -6,8 +6,8 @@
 
 #include "platform/Error.h"
 #include "platform/Utf16.h"
+#include "support/Pruning.h"
 #include "support/TestSupport.h"
-#include "wizard/WizardState.h"
 
 namespace kinshade {
 namespace {
@@ -85,7 +85,7 @@ TEST_P(Utf16Forms, ReadPrunedAndWrittenBackInTheSameForm) {
     const Form crlf{form.name, form.bigEndian, form.mark, "\r\n"};
     for (LivingTreatment treatment : {LivingTreatment::Keep, LivingTreatment::Remove}) {
         TempDir dir;
-        TWizardState state;
+        test::Pruning state;
         state.ChooseInputFile(dir.File("tree.ged"));
         const std::string input = Encode(Join(kTree, form.lineEnd), form);
         WriteFile(state.InputFileName, input);
@@ -93,13 +93,13 @@ TEST_P(Utf16Forms, ReadPrunedAndWrittenBackInTheSameForm) {
         state.PruneOptions.KeepLive = treatment;
         state.KeepRecordExtras = true;
         state.AnalyseFile();
-        ASSERT_EQ(state.AllPersons.Count(), 2u);
-        EXPECT_EQ(state.AllPersons.Find("I2")->Name, "Müller, José ");
+        ASSERT_EQ(state.AllPersons().Count(), 2u);
+        EXPECT_EQ(state.AllPersons().Find("I2")->Name, "Müller, José ");
         EXPECT_EQ(state.ReadableName(1), "José Müller");
         // The places kept are in the text read, not in the file: the preview reads up to it.
         EXPECT_EQ(state.PreviewRecord(1),
                   Join({"0 @I2@ INDI ", "1 NAME José /Müller/", "1 DEAT ", "2 DATE 1900"}, "\r\n"));
-        ASSERT_TRUE(state.LivingPersons.Contains("I1"));
+        ASSERT_TRUE(state.LivingPersons().Contains("I1"));
         ASSERT_EQ(state.WritePrunedFile().RenameWarning, "");
 
         std::vector<std::string> expected = {"0 HEAD ", "1 CHAR UNICODE"};
@@ -131,7 +131,7 @@ TEST(Utf16, InvalidInputIsRefusedAndLeftAsItWas) {
     std::string file = dir.File("bad.ged");
     const std::string bad = Encode("0 HEAD\r\n1 NOTE x\r\n", Form{"", false, true, ""}) + "\x41";
     WriteFile(file, bad);
-    TWizardState state;
+    test::Pruning state;
     state.ChooseInputFile(file);
     try {
         state.AnalyseFile();
@@ -154,7 +154,7 @@ TEST(Utf16, AnOutputThatIsNotUtf8CannotBeWrittenAsUtf16) {
 TEST(Utf16, AMarkAloneIsNoGedcomFile) {
     for (const char* mark : {"\xff\xfe", "\xfe\xff"}) {
         TempDir dir;
-        TWizardState state;
+        test::Pruning state;
         state.ChooseInputFile(dir.File("empty.ged"));
         WriteFile(state.InputFileName, mark);
         EXPECT_THROW(state.AnalyseFile(), Error) << "in either byte order";

@@ -375,7 +375,7 @@ void MainFormTest::enterPressesTheDefaultButtonOnlyWhenItIsEnabled() {
     form.Frame1_1->KeepRecChk->setFocus();  // "Browse" had it
     QTest::keyClick(form.Frame1_1->KeepRecChk, Qt::Key_Return);
     QCOMPARE(form.State.PageIndex, 1);
-    QCOMPARE(form.State.LivingPersons.Count(), size_t{1});
+    QCOMPARE(form.State.Job->LivingPersons().Count(), size_t{1});
     // On the review page Enter is "&Finish".
     form.Frame2_1->LivingListGrid->setFocus();
     QTest::keyClick(form.Frame2_1->LivingListGrid, Qt::Key_Enter, Qt::KeypadModifier);
@@ -404,7 +404,7 @@ void MainFormTest::backThenNextAnalysesAgain() {
     review.LivingListGrid->setCurrentIndex(review.LivingList->index(0));
     review.LivingListGridClick();
     review.ToOtherButClick();
-    QCOMPARE(form.State.LivingPersons.Count(), size_t{0});
+    QCOMPARE(form.State.Job->LivingPersons().Count(), size_t{0});
 
     wizard.Middle();  // the rows stay as they are
     QCOMPARE(review.LivingList->Count(), 0);
@@ -418,8 +418,8 @@ void MainFormTest::backThenNextAnalysesAgain() {
     wizard.Right();
     QCOMPARE(form.State.PageIndex, 1);
     QCOMPARE(review.LivingList->Count(), 1);  // mary (1800); Ann has died, John was moved out
-    QVERIFY(!form.State.LivingPersons.Contains("I1"));
-    QVERIFY(form.State.LivingPersons.Contains("I7"));
+    QVERIFY(!form.State.Job->LivingPersons().Contains("I1"));
+    QVERIFY(form.State.Job->LivingPersons().Contains("I7"));
     QVERIFY(form.HasUnwrittenMoves());
     QVERIFY(wizard.dialogs.messages.empty());
 
@@ -451,7 +451,7 @@ void MainFormTest::movesOfPeopleNoLongerInTheFileAreShown() {
     wizard.Write("family.ged", withoutJohn);
     wizard.Right();
     QCOMPARE(form.State.PageIndex, 1);
-    QVERIFY(form.State.LivingPersons.Contains("I2"));
+    QVERIFY(form.State.Job->LivingPersons().Contains("I2"));
     QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
     const FakeDialogs::Message& shown = wizard.dialogs.messages.front();
     QCOMPARE(shown.kind, MessageKind::Information);
@@ -465,8 +465,8 @@ void MainFormTest::movesOfPeopleNoLongerInTheFileAreShown() {
     std::string other = wizard.Write("other.ged", SmallFamily());
     wizard.Choose(other);
     wizard.Right();
-    QVERIFY(!form.State.LivingPersons.Contains("I2"));
-    QVERIFY(form.State.LivingPersons.Contains("I1"));
+    QVERIFY(!form.State.Job->LivingPersons().Contains("I2"));
+    QVERIFY(form.State.Job->LivingPersons().Contains("I1"));
     QCOMPARE(wizard.dialogs.messages.size(), size_t{1});
 }
 
@@ -549,10 +549,12 @@ void MainFormTest::anAnalysisErrorIsReportedAndTheWindowStaysReady() {
     // No view holds a record that a failed pass released: the rows are those of the records
     // still held.
     QCOMPARE(form.Frame2_1->LivingList->Count() + form.Frame2_1->OtherList->Count(),
-             static_cast<int>(form.State.AllPersons.Count()));
+             form.State.Job ? static_cast<int>(form.State.Analysed().AllPersons().Count()) : 0);
+    if (!removed) {
+        QCOMPARE(form.State.Job, nullptr);
+    }
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     if (!removed) {
-        QVERIFY(form.State.AllPersons.Count() == 0);
         QVERIFY(!HeldForAnotherRun(path));
     }
 }
@@ -782,7 +784,7 @@ void MainFormTest::nextWhileAnotherRunHoldsTheFile() {
                  QStringList{QString::fromStdString(path) + " is being pruned by another run"});
         QCOMPARE(wizard.dialogs.errorHelp, std::vector<int>{kHelpInputLocked});
         ExpectShown(form, {0, Caption(path), "&Quit", "&Next", true, "family.ged"});
-        QCOMPARE(form.State.AllPersons.Count(), size_t{0});
+        QCOMPARE(form.State.Job, nullptr);
     }
     // Once the other run has ended, "&Next" goes on.
     wizard.Right();
@@ -815,7 +817,7 @@ void MainFormTest::aFileChangedAfterNextIsNotWritten() {
     // Analysed again, the new text is reviewed and written.
     wizard.Middle();
     wizard.Right();
-    QCOMPARE(form.State.LivingPersons.Count(), size_t{2});
+    QCOMPARE(form.State.Job->LivingPersons().Count(), size_t{2});
     wizard.Right();
     QCOMPARE(form.State.PageIndex, 0);
     QCOMPARE(ReadFile(wizard.Path("family.gbk")), saved);
@@ -965,7 +967,7 @@ void MainFormTest::closingWithUnwrittenMovesAsksFirst() {
         QCOMPARE(question.defaultButton, MessageButtons{kButtonNo});
         QCOMPARE(question.helpContext, kHelpCloseUnwritten);
         QVERIFY(form.isVisible());
-        QCOMPARE(form.State.LivingPersons.Count(), size_t{0});
+        QCOMPARE(form.State.Job->LivingPersons().Count(), size_t{0});
         form.close();
         QCOMPARE(wizard.dialogs.messages.size(), size_t{2});
     } else {

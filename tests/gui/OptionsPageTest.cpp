@@ -488,7 +488,7 @@ void OptionsPageTest::enterInAYearBoxStoresItBeforeNext() {
     QTest::keyClick(form.Frame1_1->StartDateBox, Qt::Key_Return);
     QCOMPARE(form.State.PruneOptions.StartDate, std::string("1960"));
     QCOMPARE(form.State.PageIndex, 1);
-    QCOMPARE(form.State.LivingPersons.Count(), size_t{0});
+    QCOMPARE(form.State.Job->LivingPersons().Count(), size_t{0});
 }
 
 void OptionsPageTest::aTypedYearCountsWhenNextIsPressed_data() {
@@ -527,7 +527,7 @@ void OptionsPageTest::aTypedYearCountsWhenNextIsPressed() {
     QCOMPARE(box->text(), QString::number(used));
     QCOMPARE(form.State.PruneOptions.StartDate, std::to_string(used));
     // Born in 1950: living at the threshold 1917, not at 1960.
-    QCOMPARE(form.State.LivingPersons.Count(), size_t{used < 1950 ? 1u : 0u});
+    QCOMPARE(form.State.Job->LivingPersons().Count(), size_t{used < 1950 ? 1u : 0u});
 }
 
 void OptionsPageTest::nameStyleButtons() {

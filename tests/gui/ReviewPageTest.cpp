@@ -44,7 +44,7 @@ QStringList Texts(const RowList& list) {
 
 std::vector<std::string> LivingKeys(const TMainForm& form) {
     std::vector<std::string> keys;
-    form.State.LivingPersons.ForEach(
+    form.State.Job->LivingPersons().ForEach(
         [&](const std::string& key, TPersData*) { keys.push_back(key); });
     return keys;
 }
@@ -290,7 +290,7 @@ void ReviewPageTest::arrowsWithoutASelectedRowDoNothing() {
     page.ToLivingButClick();
     QCOMPARE(page.LivingList->Count(), 1);
     QCOMPARE(page.OtherList->Count(), 2);
-    QCOMPARE(review.form->State.LivingPersons.Count(), size_t{1});
+    QCOMPARE(review.form->State.Job->LivingPersons().Count(), size_t{1});
     QVERIFY(review.wizard.dialogs.messages.empty());
 }
 
@@ -310,7 +310,7 @@ void ReviewPageTest::rowsEqualWithoutRegardToCaseMakeOneRow() {
                             "1 NAME JOHN /SMITH/", "0 @I2@ INDI", "1 NAME Ann /Lee/", "0 TRLR"}));
     TFrame2& page = *review.page;
     QCOMPARE(Texts(*page.OtherList), (QStringList{"Lee, Ann  [I2]", "Smith, John  [I1]"}));
-    QCOMPARE(page.OtherList->At(1).Record, review.form->State.AllPersons.Object(1));
+    QCOMPARE(page.OtherList->At(1).Record, review.form->State.Analysed().AllPersons().Object(1));
     QCOMPARE(page.Label2->text(), QStringLiteral("Other Individuals (2)"));
 }
 
@@ -332,7 +332,7 @@ void ReviewPageTest::aLivingEntryThatIsNotFound() {
     QCOMPARE(messages[0].buttons, MessageButtons{kButtonOk});
     QCOMPARE(messages[0].helpContext, kHelpLivingEntryNotFound);
     QCOMPARE(page.OtherList->Count(), 2);
-    QCOMPARE(review.form->State.LivingPersons.Count(), size_t{0});
+    QCOMPARE(review.form->State.Job->LivingPersons().Count(), size_t{0});
 }
 
 void ReviewPageTest::recordsSharingAnIdentifierLeaveTogether() {
@@ -345,7 +345,7 @@ void ReviewPageTest::recordsSharingAnIdentifierLeaveTogether() {
     QTest::mouseClick(page.ToOtherBut, Qt::LeftButton);
     QVERIFY(review.wizard.dialogs.messages.empty());
     QCOMPARE(page.OtherList->Count(), 2);
-    QCOMPARE(review.form->State.LivingPersons.Count(), size_t{0});
+    QCOMPARE(review.form->State.Job->LivingPersons().Count(), size_t{0});
     // Taken back, the entry returns once.
     page.UndoButClick();
     QCOMPARE(LivingKeys(*review.form), std::vector<std::string>{"I5"});
@@ -409,18 +409,22 @@ void ReviewPageTest::aMillionIndividualsFillTheListsQuickly() {
     Wizard wizard;
     TMainForm& form = wizard.Open();
     constexpr int kCount = 1'000'000;
+    std::string text = "0 HEAD\r\n";
     for (int i = 0; i < kCount; ++i) {
-        std::string id = "I";
-        id += std::to_string(i);
-        // Names in no particular order: a multiplicative scramble of i.
-        std::string name = "Name";
-        name += std::to_string((i * 7919LL) % kCount);
-        auto* record = new TPersData("", "", std::move(name), false);
-        form.State.AllPersons.Append(id, record);
+        // Names in no particular order: a multiplicative scramble of i; one in ten marked living.
+        text += "0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME Name" +
+                std::to_string((i * 7919LL) % kCount) + "\r\n";
         if (i % 10 == 0) {
-            form.State.LivingPersons.Append(id, record);
+            text += "1 NOTE !ALIVE\r\n";
         }
     }
+    text += "0 TRLR\r\n";
+    const std::string path = wizard.Path("million.ged");
+    WriteFile(path, text);
+    text = std::string();
+    TPruneOptions options;
+    options.UseNoteFlag = true;
+    form.State.Job = std::make_unique<PruneJob>(Analyse(path, options, nullptr));
     QElapsedTimer clock;
     clock.start();
     form.Frame2_1->FillLists();
@@ -738,7 +742,7 @@ void ReviewPageTest::theWarningsListRepairsAndSharedIdentifiers() {
 
 void ReviewPageTest::thePageGrowsWithItsParent() {
     // Laid out in the room it was designed for, and sharing out whatever more its parent gives.
-    TWizardState state;
+    TWizardState state(RealFileSystem());
     FakeDialogs dialogs;
     QWidget parent;
     auto* page = new TFrame2(state, dialogs, &parent);

@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
 
     // The last individual of the file, in whichever list holds them (looked for unwatched).
     watch.Stop();
-    const auto last = static_cast<uint32_t>(form.State.AllPersons.Slots() - 1);
+    const auto last = static_cast<uint32_t>(form.State.Analysed().AllPersons().Slots() - 1);
     const ReviewRow* lastRow = nullptr;
     bool living = false;
     for (RowList* list : {page.LivingList, page.OtherList}) {

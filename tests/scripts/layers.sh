@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that every include between the source folders points down the layers:
-#   platform <- gedcom <- passes <- wizard <- cli, and the Qt side ui <- pages <- app on top of the
+#   platform <- gedcom <- passes <- job <- cli, and the Qt side ui <- pages <- app on top of the
 # core; that no Qt header is included below the Qt side; and that no two files of one folder include
 # each other. Run by ctest (its argument, the
 # kinshade-cli path, is not needed).
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../../src"
 
 rank() {
     case $1 in
-        platform) echo 0 ;; gedcom) echo 1 ;; passes) echo 2 ;; wizard) echo 3 ;; cli) echo 4 ;;
+        platform) echo 0 ;; gedcom) echo 1 ;; passes) echo 2 ;; job) echo 3 ;; cli) echo 4 ;;
         ui) echo 5 ;; pages) echo 6 ;; app) echo 7 ;; *) echo -1 ;;
     esac
 }
@@ -32,7 +32,7 @@ while IFS=: read -r file _ line; do
     fi
 done < <(grep -rn '^#include "' --include='*.h' --include='*.cpp' -- *)
 
-qt=$(grep -rln '^#include <Q' platform gedcom passes wizard cli || true)
+qt=$(grep -rln '^#include <Q' platform gedcom passes job cli || true)
 if [ -n "$qt" ]; then
     echo "Qt header in the Qt-free core: $qt"
     failures=$((failures + 1))

@@ -1,4 +1,4 @@
-#include "wizard/Settings.h"
+#include "job/Settings.h"
 
 #include <cstdlib>
 #include <filesystem>
