@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "passes/OptionTable.h"
 #include "passes/Signs.h"
 #include "platform/Text.h"
 
@@ -61,15 +62,24 @@ std::string Explanation(const TWizardState& state, uint32_t position) {
 
 void WriteJson(const TWizardState& state, const PruneOptionsArgs& args, std::ostream& out) {
     const TPruneOptions& o = state.PruneOptions;
-    json options{{"birth-year", Text(o.StartDate)},
-                 {"family-year", Text(o.FamilyDate)},
-                 {"undated-living", o.NoDateLive},
-                 {"alive-note", o.UseNoteFlag},
-                 {"inweb", o.UseInWebField},
-                 {"cautious", o.Cautious},
-                 {"remove", !o.KeepsLiving()},
-                 {"names", args.names},
-                 {"drop-living-only", o.DropLivingOnly}};
+    json options = json::object();
+    for (const OptionRow& row : OptionRows()) {
+        json& value = options[std::string(row.jsonName)];
+        switch (row.kind) {
+            case OptionKind::Year:
+                value = Text(o.*row.text);
+                break;
+            case OptionKind::Flag:
+                value = o.*row.flag;
+                break;
+            case OptionKind::Treatment:
+                value = !o.KeepsLiving();
+                break;
+            case OptionKind::Names:
+                value = args.names;
+                break;
+        }
+    }
     json warnings = json::array();
     for (const ReadWarning& warning : state.ReadWarnings()) {
         warnings.push_back({{"line", warning.line}, {"message", Text(warning.message)}});
