@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "passes/OptionTable.h"
 #include "passes/Signs.h"
 #include "platform/Text.h"
 
@@ -26,62 +27,22 @@ json Text(std::string_view bytes) {
 
 json Reason(const TPersData& person) {
     json reason{{"code", std::string(CodeName(person.Reason))}};
-    auto evidence = [&](const std::string& date, uint32_t line) {
-        if (!date.empty()) {
-            reason["date"] = Text(date);
-        }
-        if (line != 0) {
-            reason["line"] = line;
-        }
-    };
-    switch (person.Reason) {
-        case ReasonCode::MarkerNote:
-        case ReasonCode::MarkerInWeb:
-            evidence({}, person.MarkerLine);
-            break;
-        case ReasonCode::Death:
-            evidence(person.DeathDate, person.DeathLine);
-            break;
-        case ReasonCode::Birth:
-            evidence(person.BirthDate, person.BirthLine);
-            break;
-        case ReasonCode::Family:
-            evidence(person.FamilyEventDate, person.FamilyLine);
-            break;
-        case ReasonCode::Old:
-            // The dates compared: the birth date, else the family date.
-            if (!person.BirthDate.empty()) {
-                evidence(person.BirthDate, person.BirthLine);
-            } else {
-                evidence(person.FamilyEventDate, person.FamilyLine);
-            }
-            break;
-        default:
-            break;
+    const TPersData::EvidenceLine evidence = person.Evidence(RowOf(person.Reason).evidence);
+    if (!evidence.date.empty()) {
+        reason["date"] = Text(evidence.date);
+    }
+    if (evidence.line != 0) {
+        reason["line"] = evidence.line;
     }
     return reason;
 }
 
 json CautionJson(const Caution& caution) {
-    json entry{{"code", std::string(CodeName(caution.Code))},
-               {"text", Text(caution.Text)},
-               {"line", caution.Line}};
-    switch (caution.Code) {
-        case CautionCode::Child:
-        case CautionCode::Spouse:
-        case CautionCode::Parent:
-        case CautionCode::Sibling:
-            entry["relative"] = Text(caution.Relative);
-            break;
-        case CautionCode::FamilyDate:
-            entry["family"] = Text(caution.Relative);
-            break;
-        case CautionCode::UnreadableDate:
-        case CautionCode::OwnEvent:
-            entry["tag"] = Text(caution.Relative);
-            break;
-        default:
-            break;
+    const SignRow& row = RowOf(caution.Code);
+    json entry{
+        {"code", std::string(row.name)}, {"text", Text(caution.Text)}, {"line", caution.Line}};
+    if (!row.relativeField.empty()) {
+        entry[std::string(row.relativeField)] = Text(caution.Relative);
     }
     return entry;
 }
@@ -101,15 +62,24 @@ std::string Explanation(const Analysis& state, uint32_t position) {
 
 void WriteJson(const Analysis& state, const PruneOptionsArgs& args, std::ostream& out) {
     const TPruneOptions& o = state.PruneOptions();
-    json options{{"birth-year", Text(o.StartDate)},
-                 {"family-year", Text(o.FamilyDate)},
-                 {"undated-living", o.NoDateLive},
-                 {"alive-note", o.UseNoteFlag},
-                 {"inweb", o.UseInWebField},
-                 {"cautious", o.Cautious},
-                 {"remove", !o.KeepsLiving()},
-                 {"names", args.names},
-                 {"drop-living-only", o.DropLivingOnly}};
+    json options = json::object();
+    for (const OptionRow& row : OptionRows()) {
+        json& value = options[std::string(row.jsonName)];
+        switch (row.kind) {
+            case OptionKind::Year:
+                value = Text(o.*row.text);
+                break;
+            case OptionKind::Flag:
+                value = o.*row.flag;
+                break;
+            case OptionKind::Treatment:
+                value = !o.KeepsLiving();
+                break;
+            case OptionKind::Names:
+                value = args.names;
+                break;
+        }
+    }
     json warnings = json::array();
     for (const ReadWarning& warning : state.ReadWarnings()) {
         warnings.push_back({{"line", warning.line}, {"message", Text(warning.message)}});

@@ -1,13 +1,14 @@
 #include "cli/PruneOptionsArgs.h"
 
 #include <algorithm>
-#include <map>
 #include <ostream>
+#include <vector>
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "gedcom/DateSortKey.h"
+#include "passes/OptionTable.h"
 #include "platform/Error.h"
 #include "platform/Text.h"
 
@@ -31,42 +32,40 @@ std::string ThresholdDate(const std::string& value) {
 }  // namespace
 
 void PruneOptionsArgs::AddTo(CLI::App& command) {
-    command
-        .add_option("--birth-year", options.StartDate,
-                    "Born or christened in this year or later counts as living")
-        ->default_str(options.StartDate)
-        ->check(ThresholdDate);
-    command
-        .add_option("--family-year", options.FamilyDate,
-                    "Married or divorced in this year or later counts as living")
-        ->default_str(options.FamilyDate)
-        ->check(ThresholdDate);
-    command.add_flag("--undated-living", options.NoDateLive,
-                     "People without birth, christening or family dates count as living");
-    command.add_flag("--alive-note", options.UseNoteFlag,
-                     "A NOTE beginning \"!ALIVE\" marks its person as living");
-    command.add_flag("--inweb", options.UseInWebField,
-                     "An INWE field holding the letter n marks its person as living");
-    command.add_flag("--cautious", options.Cautious,
-                     "People with a sign of being alive that the rules miss count as living too");
-    command.add_flag("--drop-living-only", options.DropLivingOnly,
-                     "Also remove notes, sources and media that only living people refer to");
-    command.add_flag("--remove", remove,
-                     "Remove living people and their links instead of masking their details");
-    command.add_option("--names", names, "How the names of living people are written")
-        ->check(CLI::IsMember({"asis", "initials", "living"}))
-        ->default_str(names);
+    for (const OptionRow& row : OptionRows()) {
+        const std::string name(row.commandLine);
+        const std::string help(row.help);
+        switch (row.kind) {
+            case OptionKind::Year:
+                command.add_option(name, options.*row.text, help)
+                    ->default_str(options.*row.text)
+                    ->check(ThresholdDate);
+                break;
+            case OptionKind::Flag:
+                command.add_flag(name, options.*row.flag, help);
+                break;
+            case OptionKind::Treatment:
+                command.add_flag(name, remove, help);
+                break;
+            case OptionKind::Names: {
+                std::vector<std::string> words;
+                for (const NameStyleWord& entry : NameStyleWords()) {
+                    words.emplace_back(entry.word);
+                }
+                command.add_option(name, names, help)
+                    ->check(CLI::IsMember(words))
+                    ->default_str(names);
+                break;
+            }
+        }
+    }
     command.add_option("FILE", file, "The GEDCOM file")->required();
 }
 
 TPruneOptions PruneOptionsArgs::Options() const {
     TPruneOptions result = options;
     result.KeepLive = remove ? LivingTreatment::Remove : LivingTreatment::Keep;
-    // The one place where the words become styles.
-    static const std::map<std::string, NameStyle> kStyles{{"asis", NameStyle::AsIs},
-                                                          {"initials", NameStyle::Initials},
-                                                          {"living", NameStyle::Living}};
-    result.NameAs = kStyles.at(names);
+    result.NameAs = StyleOf(names);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "job/Analysis.h"
+#include "passes/OptionTable.h"
 
 namespace CLI {
 class App;
@@ -16,8 +17,8 @@ namespace kinshade::cli {
 // Their defaults are the program's own, not the saved settings, so that scripts are predictable.
 struct PruneOptionsArgs {
     TPruneOptions options;
-    std::string names = "asis";  // checked against the words of NameStyle
-    bool remove = false;
+    std::string names{WordOf(TPruneOptions{}.NameAs)};  // one of NameStyleWords
+    bool remove = !TPruneOptions{}.KeepsLiving();
     std::string file;
 
     // Registers the options and the FILE argument on a subcommand.

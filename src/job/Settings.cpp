@@ -1,9 +1,12 @@
 #include "job/Settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "passes/OptionTable.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -64,21 +67,33 @@ void TSettings::Open(const std::string& programFile) {
 }
 
 TPruneOptions TSettings::ReadOptions() const {
-    TPruneOptions o;
+    TPruneOptions o;  // every option at its default
     if (!SettingsFile) {
         return o;
     }
     const TIniFile& ini = *SettingsFile;
-    o.NameAs = static_cast<NameStyle>(ini.ReadInteger(kSection, "NameAs", 0));
-    o.StartDate = ini.ReadString(kSection, "StartDate", "1917");
-    o.FamilyDate = ini.ReadString(kSection, "FamilyDate", "1937");
-    o.NoDateLive = ini.ReadInteger(kSection, "NoDateLive", 0) == 1;
-    o.KeepLive = ini.ReadInteger(kSection, "KeepLive", 1) == 1 ? LivingTreatment::Keep
-                                                               : LivingTreatment::Remove;
-    o.UseNoteFlag = ini.ReadInteger(kSection, "UseNoteFlag", 0) == 1;
-    o.UseInWebField = ini.ReadInteger(kSection, "UseInWebField", 0) == 1;
-    o.Cautious = ini.ReadInteger(kSection, "Cautious", 0) == 1;
-    o.DropLivingOnly = ini.ReadInteger(kSection, "DropLivingOnly", 0) == 1;
+    for (const OptionRow& row : OptionRows()) {
+        switch (row.kind) {
+            case OptionKind::Year:
+                o.*row.text = ini.ReadString(kSection, row.settingsKey, o.*row.text);
+                break;
+            case OptionKind::Flag:
+                o.*row.flag =
+                    ini.ReadInteger(kSection, row.settingsKey, StoredFlag(o.*row.flag)) == 1;
+                break;
+            case OptionKind::Treatment:
+                o.KeepLive =
+                    ini.ReadInteger(kSection, row.settingsKey, StoredFlag(o.KeepsLiving())) == 1
+                        ? LivingTreatment::Keep
+                        : LivingTreatment::Remove;
+                break;
+            case OptionKind::Names:
+                // Any number is kept: one that is none of the styles drops the names.
+                o.NameAs = static_cast<NameStyle>(
+                    ini.ReadInteger(kSection, row.settingsKey, static_cast<int32_t>(o.NameAs)));
+                break;
+        }
+    }
     return o;
 }
 
@@ -87,15 +102,29 @@ void TSettings::SaveOptions(const TPruneOptions& o) {
         return;
     }
     TIniFile& ini = *SettingsFile;
-    ini.WriteString(kSection, "StartDate", o.StartDate);
-    ini.WriteString(kSection, "FamilyDate", o.FamilyDate);
-    ini.WriteInteger(kSection, "NoDateLive", StoredFlag(o.NoDateLive));
-    ini.WriteInteger(kSection, "KeepLive", StoredFlag(o.KeepsLiving()));
-    ini.WriteInteger(kSection, "NameAs", static_cast<int32_t>(o.NameAs));
-    ini.WriteInteger(kSection, "UseNoteFlag", StoredFlag(o.UseNoteFlag));
-    ini.WriteInteger(kSection, "UseInWebField", StoredFlag(o.UseInWebField));
-    ini.WriteInteger(kSection, "Cautious", StoredFlag(o.Cautious));
-    ini.WriteInteger(kSection, "DropLivingOnly", StoredFlag(o.DropLivingOnly));
+    std::vector<const OptionRow*> rows;
+    for (const OptionRow& row : OptionRows()) {
+        rows.push_back(&row);
+    }
+    std::sort(rows.begin(), rows.end(), [](const OptionRow* a, const OptionRow* b) {
+        return a->settingsPlace < b->settingsPlace;
+    });
+    for (const OptionRow* row : rows) {
+        switch (row->kind) {
+            case OptionKind::Year:
+                ini.WriteString(kSection, row->settingsKey, o.*row->text);
+                break;
+            case OptionKind::Flag:
+                ini.WriteInteger(kSection, row->settingsKey, StoredFlag(o.*row->flag));
+                break;
+            case OptionKind::Treatment:
+                ini.WriteInteger(kSection, row->settingsKey, StoredFlag(o.KeepsLiving()));
+                break;
+            case OptionKind::Names:
+                ini.WriteInteger(kSection, row->settingsKey, static_cast<int32_t>(o.NameAs));
+                break;
+        }
+    }
 }
 
 std::string TSettings::StartFolder() const {

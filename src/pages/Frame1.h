@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string>
 
+#include "passes/PruneOptions.h"
 #include "ui/YearBox.h"
 
 class QAbstractButton;
@@ -32,8 +33,8 @@ public:
     // The range of the year boxes and the years they show by default.
     static constexpr int kFirstYear = 1700;
     static constexpr int kLastYear = 2000;
-    static constexpr int kStartYear = 1917;
-    static constexpr int kFamilyYear = 1937;
+    static inline const int kStartYear = std::stoi(TPruneOptions{}.StartDate);
+    static inline const int kFamilyYear = std::stoi(TPruneOptions{}.FamilyDate);
 
     void BrowseButClick();
     // Settles an old backup of the chosen file: put it back, move it to the trash, or leave it.

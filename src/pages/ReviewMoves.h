@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "passes/Evidence.h"
+#include "passes/ReasonCodes.h"
 
 namespace kinshade {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "passes/Evidence.h"
+#include "passes/ReasonCodes.h"
 
 namespace kinshade {
 
@@ -29,9 +29,7 @@ QString SignWords(const Caution& caution, bool withLine, std::string_view charac
 QString ReasonWords(const TPersData& person, std::span<const std::pair<uint32_t, Caution>> cautions,
                     bool withLines, std::string_view characterSet);
 
-// The order the reasons' words sort in: their first words alphabetically ("born", "died",
-// "marked", "married", "may be living", "moved", "no dates").
-enum class ReasonGroup : uint8_t { Born, Died, Marked, Married, MayBeLiving, Moved, NoDates };
+// The group the reason's words sort in (see ReasonGroup).
 ReasonGroup GroupOf(const TPersData& person);
 
 }  // namespace kinshade

@@ -238,12 +238,11 @@ void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) 
         }
         if (level == 1) {
             level1Tag.assign(tag);
-            if (TagIs(tag, "RESN")) {
-                signs_.Resn(person, reader.Value(), static_cast<uint32_t>(reader.LineNumber()));
-            } else if (TagIs(tag, "NAME")) {
-                signs_.Name(person, reader.Value(), static_cast<uint32_t>(reader.LineNumber()));
-            } else if (TagIs(tag, "FAMS") || TagIs(tag, "FAMC")) {
+            if (TagIs(tag, "FAMS") || TagIs(tag, "FAMC")) {
                 signs_.FamilyLink(person, StripChar('@', reader.Value()), TagIs(tag, "FAMC"));
+            } else {
+                signs_.Line(person, tag, reader.Value(),
+                            static_cast<uint32_t>(reader.LineNumber()));
             }
         } else if (level == 2 && TagIs(tag, "DATE") && !level1Tag.empty()) {
             signs_.OwnDate(person, level1Tag, DateLineText(reader.Value()),

@@ -51,32 +51,43 @@ ReasonCode TPersData::Judge(LivingRules& rules) const {
 }
 
 std::string TPersData::ReasonText() const {
-    auto at = [](uint32_t line) {
-        return line == 0 ? std::string() : fmt::format(" (line {})", line);
-    };
-    switch (Reason) {
-        case ReasonCode::MarkerNote:
-            return "!ALIVE note" + at(MarkerLine);
-        case ReasonCode::MarkerInWeb:
-            return "INWE field" + at(MarkerLine);
-        case ReasonCode::Death:
-            return fmt::format("died {}{}", DeathDate, at(DeathLine));
-        case ReasonCode::Undated:
-            return "undated";
-        case ReasonCode::Birth:
-            return fmt::format("born {}{}", BirthDate, at(BirthLine));
-        case ReasonCode::Family:
-            return fmt::format("married or divorced {}{}", FamilyEventDate, at(FamilyLine));
-        case ReasonCode::Old:
-            return "below thresholds";
-        case ReasonCode::Caution:
-            return "caution";
-        case ReasonCode::Moved:
-            return "moved";
-        case ReasonCode::None:
+    const ReasonRow& row = RowOf(Reason);
+    const EvidenceLine evidence = Evidence(row.listingEvidence);
+    std::string text(row.listingWords);
+    text += evidence.date;
+    if (evidence.line != 0) {
+        text += fmt::format(" (line {})", evidence.line);
+    }
+    return text;
+}
+
+TPersData::EvidenceLine TPersData::Evidence(ReasonEvidence which) const {
+    switch (which) {
+        case ReasonEvidence::Marker:
+            return {{}, MarkerLine};
+        case ReasonEvidence::Birth:
+            return {BirthDate, BirthLine};
+        case ReasonEvidence::Death:
+            return {DeathDate, DeathLine};
+        case ReasonEvidence::Family:
+            return {FamilyEventDate, FamilyLine};
+        case ReasonEvidence::Compared:
+            return BirthDate.empty() ? EvidenceLine{FamilyEventDate, FamilyLine}
+                                     : EvidenceLine{BirthDate, BirthLine};
+        case ReasonEvidence::None:
             break;
     }
     return {};
+}
+
+ReasonCode TPersData::ShownReason() const {
+    if (Reason != ReasonCode::Old) {
+        return Reason;
+    }
+    if (!BirthDate.empty()) {
+        return ReasonCode::Birth;
+    }
+    return FamilyEventDate.empty() ? ReasonCode::Undated : ReasonCode::Family;
 }
 
 }  // namespace kinshade

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "passes/Evidence.h"
+#include "passes/ReasonCodes.h"
 
 namespace kinshade {
 
@@ -47,6 +48,15 @@ public:
     static bool IsLivingReason(ReasonCode reason);
     // The reason in words: "born 12 MAR 1947 (line 120)", "below thresholds", ...
     std::string ReasonText() const;
+    // A date of the evidence with its line (0 for none); a marker has a line only.
+    struct EvidenceLine {
+        std::string_view date;
+        uint32_t line = 0;
+    };
+    EvidenceLine Evidence(ReasonEvidence which) const;
+    // The reason as the review page words it: below the thresholds, the date compared decides
+    // (Birth, else Family, else Undated for no date at all).
+    ReasonCode ShownReason() const;
 
     std::string Name;  // after the analysis pass: the list label
     std::string BirthDate;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 
 #include <xxhash.h>
@@ -71,27 +72,6 @@ bool IsSilentDateTag(std::string_view tag) {
     return false;
 }
 
-bool AsksForPrivacy(std::string_view resn) {
-    while (!resn.empty()) {
-        size_t comma = resn.find(',');
-        std::string_view item = TrimBlanks(resn.substr(0, comma));
-        if (EqualsIgnoringAsciiCase(item, "privacy") ||
-            EqualsIgnoringAsciiCase(item, "confidential")) {
-            return true;
-        }
-        if (comma == std::string_view::npos) {
-            break;
-        }
-        resn.remove_prefix(comma + 1);
-    }
-    return false;
-}
-
-bool IsWithheldName(std::string_view name) {
-    std::string_view given = TrimBlanks(name.substr(0, name.find('/')));
-    return EqualsIgnoringAsciiCase(given, "Living") || EqualsIgnoringAsciiCase(given, "Private");
-}
-
 std::span<const std::pair<uint32_t, Caution>> CautionList::Of(uint32_t person) const {
     auto first = std::lower_bound(cautions_.begin(), cautions_.end(), person,
                                   [](const auto& entry, uint32_t p) { return entry.first < p; });
@@ -111,8 +91,13 @@ size_t CautionList::People() const {
 }
 
 SignCollector::SignCollector(const TPruneOptions& options)
-    : startYear_(ThresholdYear(options.StartDate)),
-      familyYear_(ThresholdYear(options.FamilyDate)) {}
+    : startYear_(ThresholdYear(options.StartDate)), familyYear_(ThresholdYear(options.FamilyDate)) {
+    for (const SignRow& row : SignRows()) {
+        if (!row.lineTag.empty()) {
+            lineRules_.push_back(&row);
+        }
+    }
+}
 
 void SignCollector::BeginPerson(uint32_t person) {
     if (facts_.size() <= person) {
@@ -165,16 +150,14 @@ void SignCollector::DeathRecord(uint32_t person) {
     facts_[person].deathRecord = true;
 }
 
-void SignCollector::Resn(uint32_t person, std::string_view value, uint32_t line) {
-    if (AsksForPrivacy(value)) {
-        AddEvidence(person,
-                    Caution{CautionCode::Resn, line, std::string(TrimBlanks(value)), {}, 0});
-    }
-}
-
-void SignCollector::Name(uint32_t person, std::string_view value, uint32_t line) {
-    if (IsWithheldName(value)) {
-        AddEvidence(person, Caution{CautionCode::WithheldName, line, std::string(value), {}, 0});
+void SignCollector::Line(uint32_t person, std::string_view tag, std::string_view value,
+                         uint32_t line) {
+    for (const SignRow* rule : lineRules_) {
+        if (tag == rule->lineTag) {
+            if (std::optional<std::string> text = rule->readLine(value)) {
+                AddEvidence(person, Caution{rule->code, line, std::move(*text), {}, 0});
+            }
+        }
     }
 }
 
@@ -199,7 +182,7 @@ void SignCollector::EndPerson(uint32_t person, bool livingAnyway) {
     }
     auto useless = [&](const std::pair<uint32_t, Caution>& entry) {
         CautionCode code = entry.second.Code;
-        return livingAnyway || (facts.deathRecord && code != CautionCode::Resn) ||
+        return livingAnyway || (facts.deathRecord && !RowOf(code).afterDeath) ||
                (bornBefore && code == CautionCode::OwnEvent);
     };
     evidence_.erase(std::remove_if(evidence_.begin() + static_cast<std::ptrdiff_t>(first),
@@ -464,9 +447,10 @@ void SignCollector::Finish(const PersonList& persons, CautionList& cautions) {
                 RelativeCautions(person, persons, found);
             }
         }
-        ownSign(CautionCode::Resn);
-        if (!facts.deathRecord) {
-            ownSign(CautionCode::WithheldName);
+        for (const SignRow* rule : lineRules_) {
+            if (rule->afterDeath || !facts.deathRecord) {
+                ownSign(rule->code);
+            }
         }
         for (Caution& caution : found) {
             cautions.Add(person, std::move(caution));

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "passes/Evidence.h"
 #include "passes/PersonLists.h"
 #include "passes/PruneOptions.h"
+#include "passes/ReasonCodes.h"
 
 namespace kinshade {
 
@@ -22,13 +22,6 @@ int ThresholdYear(const std::string& threshold);
 // Whether a level-1 tag's dates say nothing about a life: when the file was edited, or church
 // ordinances often performed long after death.
 bool IsSilentDateTag(std::string_view tag);
-
-// A RESN value that asks for privacy: a comma-separated list holding "privacy" or
-// "confidential" (any case, spaces around ignored).
-bool AsksForPrivacy(std::string_view resn);
-
-// A NAME value already withheld: its given part is "Living" or "Private" (any case).
-bool IsWithheldName(std::string_view name);
 
 // The cautions of the people the rules publish, by their position in AllPersons.
 class CautionList {
@@ -68,13 +61,14 @@ public:
     // A DATE directly under any other level-1 line.
     void OwnDate(uint32_t person, std::string_view tag, std::string_view date, uint32_t line);
     void DeathRecord(uint32_t person);
-    void Resn(uint32_t person, std::string_view value, uint32_t line);
-    void Name(uint32_t person, std::string_view value, uint32_t line);
+    // Any other level-1 line: a sign when a row of the signs reads its tag (RESN, NAME).
+    void Line(uint32_t person, std::string_view tag, std::string_view value, uint32_t line);
     // A FAMS (spouse) or FAMC (child) line of the record.
     void FamilyLink(uint32_t person, std::string_view family, bool asChild);
     // The record is read: its evidence that can never become a caution goes (all of it for
-    // someone living whatever the families say, all but RESN for someone with a death record),
-    // so that memory holds evidence only for those the rules may publish.
+    // someone living whatever the families say, all but the signs that count after death (RESN)
+    // for someone with a death record), so that memory holds evidence only for those the rules
+    // may publish.
     bool HasEvidence(uint32_t person) const;
     void EndPerson(uint32_t person, bool livingAnyway);
 
@@ -135,6 +129,7 @@ private:
 
     int startYear_;
     int familyYear_;
+    std::vector<const SignRow*> lineRules_;  // the signs that one line of a person shows
     std::deque<PersonFacts> facts_;
     std::vector<std::pair<uint32_t, Caution>> evidence_;  // the person's own signs, as found
     std::vector<uint64_t> familyHashes_;                  // by family, in file order

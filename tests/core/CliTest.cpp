@@ -169,6 +169,57 @@ TEST(Cli, AnalyseMarksEveryRecordTheOutputWillMaskOrRemove) {
     EXPECT_EQ(ReadFile(file), CrLf({"0 TRLR "}));
 }
 
+TEST(Cli, TheJsonReportEchoesEachOptionUnderItsOwnName) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    WriteFile(file, CrLf({"0 @I1@ INDI", "0 TRLR"}));
+    struct Case {
+        std::vector<const char*> args;
+        nlohmann::json options;
+    };
+    const Case cases[] = {
+        {{},
+         {{"birth-year", "1917"},
+          {"family-year", "1937"},
+          {"undated-living", false},
+          {"alive-note", false},
+          {"inweb", false},
+          {"cautious", false},
+          {"remove", false},
+          {"names", "asis"},
+          {"drop-living-only", false}}},
+        {{"--birth-year", "1950", "--family-year", "ABT 1960", "--undated-living", "--remove",
+          "--names", "living"},
+         {{"birth-year", "1950"},
+          {"family-year", "ABT 1960"},
+          {"undated-living", true},
+          {"alive-note", false},
+          {"inweb", false},
+          {"cautious", false},
+          {"remove", true},
+          {"names", "living"},
+          {"drop-living-only", false}}},
+        {{"--alive-note", "--inweb", "--cautious", "--drop-living-only", "--names", "initials"},
+         {{"birth-year", "1917"},
+          {"family-year", "1937"},
+          {"undated-living", false},
+          {"alive-note", true},
+          {"inweb", true},
+          {"cautious", true},
+          {"remove", false},
+          {"names", "initials"},
+          {"drop-living-only", true}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> args{"analyse", "--json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back(file.c_str());
+        Outcome outcome = RunCli(args);
+        ASSERT_EQ(outcome.code, 0) << outcome.err;
+        EXPECT_EQ(nlohmann::json::parse(outcome.out)["options"], c.options) << outcome.out;
+    }
+}
+
 TEST(Cli, ExplainAndJsonSayWhyAndLoseNoByte) {
     TempDir dir;
     std::string file = dir.File("tree.ged");

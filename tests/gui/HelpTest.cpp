@@ -15,11 +15,13 @@
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
 #include "pages/RowGrid.h"
+#include "passes/ReasonCodes.h"
 #include "ui/ErrorReport.h"
 #include "ui/QtDialogs.h"
 #include "ui/help/HelpContext.h"
 #include "ui/help/HelpPlacement.h"
 #include "ui/help/HelpSystem.h"
+#include "ui/help/Resources.h"
 
 using namespace kinshade;
 using namespace kinshade::test;
@@ -37,6 +39,7 @@ private slots:
     void f1BringsBackAMinimisedHelpWindow();
     void theHelpButtonShowsTheContents();
     void everyTopicIsARealPage();
+    void everyReasonAndSignHasABundledTopic();
     void theContentsListEveryMessage();
     void theHelpWindowGoesBesideTheMainWindow_data();
     void theHelpWindowGoesBesideTheMainWindow();
@@ -247,6 +250,20 @@ void HelpTest::theHelpButtonShowsTheContents() {
     QTest::keyClick(form.Frame1_1->BrowseBut, Qt::Key_F1);
     QCOMPARE(form.Help().Window(), window);
     QCOMPARE(window->CurrentPage(), QUrl("qrc:/help/options.html"));
+}
+
+void HelpTest::everyReasonAndSignHasABundledTopic() {
+    RegisterResources();
+    for (int code = 0; code <= static_cast<int>(ReasonCode::Moved); ++code) {
+        const std::string_view topic = RowOf(static_cast<ReasonCode>(code)).helpTopic;
+        QVERIFY2(QFile::exists(":/help/" + QString::fromUtf8(topic.data(), topic.size())),
+                 qPrintable(QString::number(code)));
+    }
+    for (const SignRow& row : SignRows()) {
+        QVERIFY2(QFile::exists(":/help/" +
+                               QString::fromUtf8(row.helpTopic.data(), row.helpTopic.size())),
+                 row.name.data());
+    }
 }
 
 void HelpTest::everyTopicIsARealPage() {
