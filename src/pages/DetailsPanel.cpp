@@ -39,7 +39,8 @@ QSize DetailsPanel::sizeHint() const {
     return {QTextBrowser::sizeHint().width(), fontMetrics().lineSpacing() * kHintLines};
 }
 
-void DetailsPanel::ShowRow(const ReviewRow* row, bool living) {
+void DetailsPanel::ShowRow(const ReviewRow* row, bool living, bool moved) {
+    moved_ = moved;
     record_ = row != nullptr ? row->Record : nullptr;
     name_ = row != nullptr ? RowList::NameOf(state_, *row) : QString();
     living_ = living;
@@ -92,7 +93,7 @@ void DetailsPanel::Render() {
     why +=
         QStringLiteral("<p>") +
         (living_ ? QStringLiteral("In the living list: ") : QStringLiteral("In the other list: ")) +
-        Html(ReasonWords(*record_, cautions, true, characterSet)) + QStringLiteral("</p>");
+        Html(ReasonWords(*record_, moved_, cautions, true, characterSet)) + QStringLiteral("</p>");
     QStringList dates;
     for (const auto& [words, date] :
          {std::pair{"Born ", &record_->BirthDate}, std::pair{"Died ", &record_->DeathDate},

@@ -22,8 +22,9 @@ public:
 
     // Shows the person of the row, from the living list or the other one; nullptr shows no one.
     // Showing the person again reads the record again (a move may have changed it).
-    void ShowRow(const ReviewRow* row, bool living);
-    void Clear() { ShowRow(nullptr, false); }
+    // moved: the user put them in the list.
+    void ShowRow(const ReviewRow* row, bool living, bool moved);
+    void Clear() { ShowRow(nullptr, false, false); }
     // Reads the record now when a reading is due.
     void FinishPreview();
     const TPersData* Record() const { return record_; }
@@ -38,6 +39,7 @@ private:
     const TPersData* record_ = nullptr;
     QString name_;
     bool living_ = false;
+    bool moved_ = false;
     // The lines the output will hold (nothing: removed), or why they cannot be shown.
     bool previewDue_ = false;
     std::optional<QString> preview_;

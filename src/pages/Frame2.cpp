@@ -316,7 +316,9 @@ void TFrame2::FollowInDetails(RowGrid* grid) {
     const RowList& list = living ? *LivingList : *OtherList;
     const QModelIndex current = grid->currentIndex();
     if (current.isValid() && current.row() < list.ShownCount()) {
-        Details->ShowRow(&list.Shown(current.row()), living);
+        const ReviewRow& row = list.Shown(current.row());
+        Details->ShowRow(&row, living,
+                         table_->Moved[static_cast<size_t>(row.Record->ListIndex)] != 0);
     } else {
         Details->Clear();
     }

@@ -87,8 +87,7 @@ void TFrame2::MoveRecords(bool toLiving, const std::unordered_set<const TPersDat
     for (uint32_t position : positions) {
         TPersData* record = table_->Rows[position].Record;
         const std::string& identifier = state_.Analysed().AllPersons().Key(position);
-        MovedPerson person{record, record->Reason, false};
-        record->Reason = ReasonCode::Moved;
+        MovedPerson person{record, table_->Moved[position] != 0, false};
         table_->Moved[position] = 1;
         moved[position] = true;
         if (toLiving) {
@@ -132,9 +131,8 @@ void TFrame2::UndoButClick() {
     OtherListGrid->ClearSelection();
     std::vector<uint32_t> positions = now->Take(marked);
     for (auto person = move.People.rbegin(); person != move.People.rend(); ++person) {
-        person->Record->Reason = person->Reason;
         const auto position = static_cast<size_t>(person->Record->ListIndex);
-        table_->Moved[position] = person->Reason == ReasonCode::Moved ? 1 : 0;
+        table_->Moved[position] = person->WasMoved ? 1 : 0;
         if (!person->EntryChanged) {
             continue;
         }

@@ -12,8 +12,8 @@ class TPersData;
 // One person of a move between the review lists, as Undo needs it.
 struct MovedPerson {
     TPersData* Record = nullptr;
-    ReasonCode Reason = ReasonCode::None;  // before the move
-    bool EntryChanged = false;             // LivingPersons gained or lost an entry for them
+    bool WasMoved = false;      // moved by hand before this move
+    bool EntryChanged = false;  // LivingPersons gained or lost an entry for them
 };
 
 // The people that one press of an arrow button (or "Move all who may be living") moved.

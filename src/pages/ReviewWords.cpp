@@ -42,9 +42,10 @@ ReasonGroup GroupOf(const TPersData& person) {
     return RowOf(person.ShownReason()).group;
 }
 
-QString ReasonWords(const TPersData& person, std::span<const std::pair<uint32_t, Caution>> cautions,
-                    bool withLines, std::string_view characterSet) {
-    const ReasonRow& row = RowOf(person.ShownReason());
+QString ReasonWords(const TPersData& person, bool moved,
+                    std::span<const std::pair<uint32_t, Caution>> cautions, bool withLines,
+                    std::string_view characterSet) {
+    const ReasonRow& row = RowOf(moved ? ReasonCode::Moved : person.ShownReason());
     if (row.group == ReasonGroup::MayBeLiving && !withLines && !cautions.empty()) {
         // In full, the signs are listed one by one after the words.
         if (cautions.size() == 1) {

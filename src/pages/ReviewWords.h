@@ -24,10 +24,12 @@ QString DateWords(std::string_view date, std::string_view characterSet);
 // withLine, the line of its evidence too: "a child (I7) born 1947, line 4410".
 QString SignWords(const Caution& caution, bool withLine, std::string_view characterSet);
 
-// Why the person is in their list: "born 1950", "died 1890", "may be living: a child born 1947";
-// with withLines, with the line of the evidence and every sign rather than the first.
-QString ReasonWords(const TPersData& person, std::span<const std::pair<uint32_t, Caution>> cautions,
-                    bool withLines, std::string_view characterSet);
+// Why the person is in their list: "born 1950", "died 1890", "may be living: a child born 1947",
+// or "moved by hand" when moved (the user put them there); with withLines, with the line of the
+// evidence and every sign rather than the first.
+QString ReasonWords(const TPersData& person, bool moved,
+                    std::span<const std::pair<uint32_t, Caution>> cautions, bool withLines,
+                    std::string_view characterSet);
 
 // The group the reason's words sort in (see ReasonGroup).
 ReasonGroup GroupOf(const TPersData& person);

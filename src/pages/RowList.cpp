@@ -345,7 +345,6 @@ QString RowList::TextOf(const ReviewRow& row) const {
 QString RowList::ToolTip(uint32_t position) const {
     // The whole name, also where the column cuts it off, and what marks the row.
     const ReviewRow& row = table_->Rows[position];
-    const TPersData& person = *row.Record;
     QString text = NameOf(state_, row) + QStringLiteral(" (") +
                    DisplayText(state_.Analysed().AllPersons().Key(position),
                                state_.Analysed().CharacterSet()) +
@@ -357,7 +356,7 @@ QString RowList::ToolTip(uint32_t position) const {
                     SignWords(caution, true, state_.Analysed().CharacterSet());
         }
     }
-    if (person.Reason == ReasonCode::Moved) {
+    if (table_->Moved[position] != 0) {
         text += QStringLiteral("\nMoved here by hand");
     }
     return PlainToolTip(text);
@@ -378,7 +377,7 @@ QVariant RowList::data(const QModelIndex& index, int role) const {
     const uint32_t position = ShownPosition(index.row());
     const ReviewRow& row = table_->Rows[position];
     const TPersData& person = *row.Record;
-    const bool moved = person.Reason == ReasonCode::Moved;
+    const bool moved = table_->Moved[position] != 0;
     switch (role) {
         case Qt::DisplayRole:
             switch (index.column()) {
@@ -392,8 +391,8 @@ QVariant RowList::data(const QModelIndex& index, int role) const {
                     return DisplayText(state_.Analysed().AllPersons().Key(position),
                                        state_.Analysed().CharacterSet());
                 case kReasonColumn:
-                    return ReasonWords(person, state_.Analysed().Cautions().Of(position), false,
-                                       state_.Analysed().CharacterSet());
+                    return ReasonWords(person, moved, state_.Analysed().Cautions().Of(position),
+                                       false, state_.Analysed().CharacterSet());
                 default:
                     return {};
             }

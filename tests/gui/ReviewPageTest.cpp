@@ -523,6 +523,9 @@ void ReviewPageTest::severalRowsMoveAtOnceAndUndoTakesThemBack() {
     QVERIFY(other.index(0, kNameColumn).data(Qt::DecorationRole).isValid());
     QCOMPARE(other.index(3, kReasonColumn).data().toString(), QStringLiteral("born 1800"));
     QVERIFY(!other.index(3, kNameColumn).data(Qt::DecorationRole).isValid());
+    // The move is the page's and the job's: the analysis still says what the rules found.
+    QCOMPARE(form.State.Analysed().AllPersons().Find("I1")->Reason, ReasonCode::Birth);
+    QVERIFY(form.State.Analysed().LivingPersons().Contains("I1"));
     QVERIFY(page.HasUnwrittenMoves());
     QVERIFY(page.UndoBut->isEnabled());
 

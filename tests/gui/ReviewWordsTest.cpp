@@ -112,10 +112,10 @@ void ReviewWordsTest::everyReason() {
     person.DeathLine = 9;
     person.FamilyLine = 12;
     QCOMPARE(static_cast<int>(GroupOf(person)), group);
-    QCOMPARE(ReasonWords(person, {}, true, "UTF-8"), full);
+    QCOMPARE(ReasonWords(person, false, {}, true, "UTF-8"), full);
     // In the list, without the line.
     const QString brief = full.left(full.indexOf(QStringLiteral(" (line ")));
-    QCOMPARE(ReasonWords(person, {}, false, "UTF-8"), brief);
+    QCOMPARE(ReasonWords(person, false, {}, false, "UTF-8"), brief);
 }
 
 void ReviewWordsTest::theSignsOfSomeoneWhoMayBeLiving() {
@@ -125,11 +125,11 @@ void ReviewWordsTest::theSignsOfSomeoneWhoMayBeLiving() {
         {0, {CautionCode::Child, 10, "1947", "I7", 1947}},
         {0, {CautionCode::Resn, 11, "privacy", {}, 0}},
     };
-    QCOMPARE(ReasonWords(person, std::span(signs, 1), false, "UTF-8"),
+    QCOMPARE(ReasonWords(person, false, std::span(signs, 1), false, "UTF-8"),
              QStringLiteral("may be living: a child born 1947"));
-    QCOMPARE(ReasonWords(person, signs, false, "UTF-8"),
+    QCOMPARE(ReasonWords(person, false, signs, false, "UTF-8"),
              QStringLiteral("may be living: a child born 1947 and 1 more"));
-    QCOMPARE(ReasonWords(person, signs, true, "UTF-8"), QStringLiteral("may be living"));
+    QCOMPARE(ReasonWords(person, false, signs, true, "UTF-8"), QStringLiteral("may be living"));
 }
 
 QTEST_MAIN(ReviewWordsTest)

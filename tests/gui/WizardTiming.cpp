@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     watch.Start();
-    page.Details->ShowRow(lastRow, living);
+    page.Details->ShowRow(lastRow, living, false);
     timer.restart();
     page.Details->FinishPreview();
     const double previewLast = Seconds(timer);
