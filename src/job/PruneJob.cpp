@@ -133,6 +133,9 @@ std::optional<std::string> PruneJob::PreviewRecord(uint32_t position) const {
     const std::string& path = a.InputFileName();
     if (!a.HasRecordOffsets()) {
         TReadGed input(path);
+        if (input.Identity() != a.Read().Identity) {
+            throw ChangedSinceAnalysed(path);
+        }
         return pass.Preview(input, position);
     }
     if (position >= a.AllPersons().Slots()) {
