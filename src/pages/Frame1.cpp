@@ -177,6 +177,9 @@ void TFrame1::BuildControls() {
         MakeControl<QCheckBox>(GroupBox4, "NoDateLivesChk", "Treat &Undated Records as Living");
     CautiousChk = MakeControl<QCheckBox>(GroupBox4, "CautiousChk",
                                          "Treat people who may be &living as living");
+    DatelessDeathChk = MakeControl<WrappingCheckBox>(
+        GroupBox4, "DatelessDeathChk",
+        "A &death or burial record without a date means the person has died");
     Label4 =
         MakeControl<QLabel>(GroupBox4, "Label4", "These options may override selection by Dates");
     UseNoteFlagChk = MakeControl<QCheckBox>(GroupBox4, "UseNoteFlagChk", "Observe !ALIVE fla&g");
@@ -213,7 +216,8 @@ void TFrame1::BuildLayout() {
     determining->addSpacing(8);
     determining->addWidget(NoDateLivesChk, 0, Qt::AlignLeft);
     determining->addWidget(CautiousChk, 0, Qt::AlignLeft);
-    determining->addSpacing(16);
+    determining->addWidget(DatelessDeathChk);
+    determining->addSpacing(4);
     determining->addWidget(Label4);
     determining->addWidget(UseNoteFlagChk, 0, Qt::AlignLeft);
     determining->addWidget(UseInWebChk, 0, Qt::AlignLeft);
@@ -271,9 +275,9 @@ void TFrame1::BuildLayout() {
 void TFrame1::SetTabOrder() {
     // Reading order: the file, then the left column, then the right one.
     const std::initializer_list<QWidget*> order = {
-        BrowseBut,   StartDateBox,    FamilyDateBox, NoDateLivesChk,
-        CautiousChk, UseNoteFlagChk,  UseInWebChk,   KeepRecChk,
-        NameAsIsBut, NameInitialsBut, NameLivingBut, DropLivingOnlyChk};
+        BrowseBut,        StartDateBox,   FamilyDateBox,    NoDateLivesChk, CautiousChk,
+        DatelessDeathChk, UseNoteFlagChk, UseInWebChk,      KeepRecChk,     NameAsIsBut,
+        NameInitialsBut,  NameLivingBut,  DropLivingOnlyChk};
     for (auto it = order.begin(); std::next(it) != order.end(); ++it) {
         setTabOrder(*it, *std::next(it));
     }
@@ -295,6 +299,9 @@ void TFrame1::SetToolTips() {
         {CautiousChk,
          "Counts as living everyone whom the rules would publish but who shows a sign of being "
          "alive."},
+        {DatelessDeathChk,
+         "Counts as dead everyone with a death, burial or cremation record, even one without a "
+         "date (as \"1 DEAT Y\" says that the person has died)."},
         {UseNoteFlagChk,
          "Counts as living everyone with a note that begins with !ALIVE, whatever the dates say."},
         {UseInWebChk,
@@ -354,6 +361,7 @@ void TFrame1::ShowOptions() {
     UseNoteFlagChk->setChecked(options.UseNoteFlag);
     UseInWebChk->setChecked(options.UseInWebField);
     CautiousChk->setChecked(options.Cautious);
+    DatelessDeathChk->setChecked(options.DatelessDeath);
     DropLivingOnlyChk->setChecked(options.DropLivingOnly);
     // An empty StartDate leaves both boxes at their defaults and both years as stored. Otherwise
     // each option takes the year its box shows, so that the analysis uses what the user sees.
@@ -370,6 +378,7 @@ void TFrame1::Connect() {
     connect(KeepRecChk, &QCheckBox::toggled, this, &TFrame1::KeepRecChkChange);
     connect(NoDateLivesChk, &QCheckBox::toggled, this, &TFrame1::NoDateLivesChkChange);
     connect(CautiousChk, &QCheckBox::toggled, this, &TFrame1::CautiousChkChange);
+    connect(DatelessDeathChk, &QCheckBox::toggled, this, &TFrame1::DatelessDeathChkChange);
     connect(DropLivingOnlyChk, &QCheckBox::toggled, this, &TFrame1::DropLivingOnlyChkChange);
     connect(UseNoteFlagChk, &QCheckBox::toggled, this, &TFrame1::UseNoteFlagChkChange);
     connect(UseInWebChk, &QCheckBox::toggled, this, &TFrame1::UseInWebChkChange);
@@ -486,6 +495,10 @@ void TFrame1::NoDateLivesChkChange() {
 
 void TFrame1::CautiousChkChange() {
     state_.PruneOptions.Cautious = CautiousChk->isChecked();
+}
+
+void TFrame1::DatelessDeathChkChange() {
+    state_.PruneOptions.DatelessDeath = DatelessDeathChk->isChecked();
 }
 
 void TFrame1::DropLivingOnlyChkChange() {

@@ -46,6 +46,7 @@ public:
     void NoDateLivesChkChange();
     void CautiousChkChange();
     void DropLivingOnlyChkChange();
+    void DatelessDeathChkChange();
     void UseNoteFlagChkChange();
     void UseInWebChkChange();
     void StartDateBoxEditingDone();
@@ -77,6 +78,7 @@ public:
     QLabel* YearHint;
     QCheckBox* NoDateLivesChk;
     QCheckBox* CautiousChk;
+    QCheckBox* DatelessDeathChk;
     QLabel* Label4;
     QCheckBox* UseNoteFlagChk;
     QCheckBox* UseInWebChk;

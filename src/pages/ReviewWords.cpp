@@ -58,6 +58,9 @@ QString ReasonWords(const TPersData& person, bool moved,
     }
     const TPersData::EvidenceLine evidence = person.Evidence(row.evidence);
     QString words = Fixed(row.pageWords) + DateWords(evidence.date, characterSet);
+    if (evidence.date.empty()) {
+        words = words.trimmed();  // "died": a death record without a date
+    }
     return withLines ? words + Line(evidence.line) : words;
 }
 

@@ -204,6 +204,7 @@ void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) 
     std::string nameValue;
     uint32_t birthLine = 0;
     uint32_t deathLine = 0;
+    bool diedUndated = false;  // a death record without a date, with the option
     uint32_t markerLine = 0;
     ReasonCode marker = ReasonCode::None;
     std::string level1Tag;  // of the level-1 line the current lines stand below
@@ -212,8 +213,9 @@ void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) 
     while (cursor.InRecord()) {
         std::string_view tag = reader.Tag();
         const int level = reader.Level();
-        if (level == 1 && IsEventTag(tag)) {
+        if (level == 1 && (IsEventTag(tag) || (options_.DatelessDeath && TagIs(tag, "CREM")))) {
             std::string event(tag);  // the reader moves on
+            const auto eventLine = static_cast<uint32_t>(reader.LineNumber());
             FindEventDate(cursor);
             const bool birth = TagIs(event, "BIRT") || TagIs(event, "CHR");
             if (birth) {
@@ -232,6 +234,12 @@ void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) 
                     deathDate = event_.date;
                     deathLine = event_.line;
                 }
+            }
+            if (!birth && options_.DatelessDeath && deathLine == 0 &&
+                (event_.date.empty() || TagIs(event, "CREM"))) {
+                // Known to have died, when not: the first such record is the evidence.
+                deathLine = eventLine;
+                diedUndated = true;
             }
             level1Tag.clear();
             continue;
@@ -275,8 +283,10 @@ void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) 
         AppendReadableName(readableName_, nameValue);
         extras_->Names.Add(readableName_);
     }
+    diedUndated = diedUndated && deathDate.empty();
     if (signs_.HasEvidence(person)) {
-        signs_.EndPerson(person, LivingAnyway(marker != ReasonCode::None, birthDate, deathDate));
+        signs_.EndPerson(person, LivingAnyway(marker != ReasonCode::None,
+                                              !deathDate.empty() || diedUndated, birthDate));
     }
     TPersData* digest =
         allPersons.Emplace(std::move(key), std::move(birthDate), std::move(deathDate),
@@ -285,6 +295,7 @@ void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) 
     digest->MarkerLine = markerLine;
     digest->BirthLine = birthLine;
     digest->DeathLine = deathLine;
+    digest->DiedUndated = diedUndated;
     digest->ListIndex = static_cast<int32_t>(person);
 }
 
@@ -298,12 +309,11 @@ void AnalysisPass::ReadHeader(PassCursor& cursor) {
     }
 }
 
-bool AnalysisPass::LivingAnyway(bool marked, const std::string& birthDate,
-                                const std::string& deathDate) {
+bool AnalysisPass::LivingAnyway(bool marked, bool died, const std::string& birthDate) {
     if (marked) {
         return true;
     }
-    if (!deathDate.empty() || birthDate.empty()) {
+    if (died || birthDate.empty()) {
         return false;
     }
     // Keyed here only to forget evidence early; a date that cannot be keyed keeps it.

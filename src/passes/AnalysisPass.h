@@ -75,8 +75,8 @@ private:
     void BuildLivingList(const std::string& fileName, PersonList& allPersons,
                          TLivingList& livingPersons, CautionList& cautions);
     // Whether someone is living by the rules whatever their families say (a marker, or a birth
-    // date in the threshold year or later and no death date).
-    bool LivingAnyway(bool marked, const std::string& birthDate, const std::string& deathDate);
+    // date in the threshold year or later and no death).
+    bool LivingAnyway(bool marked, bool died, const std::string& birthDate);
 
     const TPruneOptions& options_;
     ProgressObserver* progress_;

@@ -34,7 +34,7 @@ ReasonCode TPersData::Judge(LivingRules& rules) const {
     if (ForcedLiving) {
         return Marker == ReasonCode::MarkerInWeb ? ReasonCode::MarkerInWeb : ReasonCode::MarkerNote;
     }
-    if (!DeathDate.empty()) {
+    if (!DeathDate.empty() || DiedUndated) {
         return ReasonCode::Death;
     }
     if (rules.NoDateLive && BirthDate.empty() && FamilyEventDate.empty()) {
@@ -54,6 +54,9 @@ std::string TPersData::ReasonText() const {
     const ReasonRow& row = RowOf(Reason);
     const EvidenceLine evidence = Evidence(row.listingEvidence);
     std::string text(row.listingWords);
+    if (evidence.date.empty() && evidence.line != 0 && !text.empty() && text.back() == ' ') {
+        text.pop_back();  // "died (line 12)": a death record without a date
+    }
     text += evidence.date;
     if (evidence.line != 0) {
         text += fmt::format(" (line {})", evidence.line);

@@ -64,6 +64,8 @@ public:
     std::string FamilyEventDate;
     int32_t ListIndex = 0;  // position in AllPersons, set by the analysis
     bool ForcedLiving = false;
+    // A death record without a date (DeathLine its line) counts as a death: the option says so.
+    bool DiedUndated = false;
     // The evidence: the lines (from 1; 0 for none) of the marker and of the dates the rules use.
     ReasonCode Marker = ReasonCode::None;  // which marker, when ForcedLiving
     ReasonCode Reason = ReasonCode::None;  // what decided, after the analysis

@@ -32,6 +32,8 @@ struct TPruneOptions {
     bool Cautious = false;
     // Notes, sources and media that only living people refer to are left out as well.
     bool DropLivingOnly = false;
+    // A death, burial or cremation record without a date ("1 DEAT Y") counts as a death.
+    bool DatelessDeath = false;
 
     bool KeepsLiving() const { return KeepLive == LivingTreatment::Keep; }
 };

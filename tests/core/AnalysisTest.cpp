@@ -132,6 +132,40 @@ TEST(Analysis, MarkersCountOnlyWithTheirOptionAndOutsideEvents) {
     }
 }
 
+TEST(Analysis, ADatelessDeathCountsOnlyWithItsOption) {
+    struct Case {
+        const char* name;
+        Lines record;            // the lines after "0 @I1@ INDI" (line 1), born 1950 on lines 2-3
+        const char* withOption;  // the reason with the option; without it the birth decides
+    };
+    const std::vector<Case> cases = {
+        {"GEDCOM 7's DEAT Y", {"1 DEAT Y"}, "died (line 4)"},
+        {"a burial without a date", {"1 BURI", "2 PLAC Leeds"}, "died (line 4)"},
+        {"a cremation", {"1 CREM", "2 DATE 1990"}, "died (line 4)"},
+        {"an empty DATE line", {"1 DEAT", "2 DATE"}, "died (line 4)"},
+        {"a dated death later decides", {"1 BURI", "1 DEAT", "2 DATE 2001"}, "died 2001 (line 6)"},
+        {"a dated death before", {"1 DEAT", "2 DATE 2001", "1 BURI"}, "died 2001 (line 5)"},
+        {"a death inside another event is none", {"1 EVEN", "2 DEAT Y"}, "born 1950 (line 3)"},
+    };
+    for (const Case& c : cases) {
+        for (bool option : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (option ? ", with the option" : ""));
+            Lines lines = {"0 @I1@ INDI", "1 BIRT", "2 DATE 1950"};
+            lines.insert(lines.end(), c.record.begin(), c.record.end());
+            TPruneOptions options;
+            options.DatelessDeath = option;
+            Analysis a(lines, options);
+            a.Run();
+            const bool datedDeath = std::string(c.withOption).find("2001") != std::string::npos;
+            const bool dead =
+                datedDeath || (option && std::string(c.withOption) != "born 1950 (line 3)");
+            EXPECT_EQ(a.Living(), dead ? "" : "I1,");
+            EXPECT_EQ(a.Person("I1").ReasonText(),
+                      option || datedDeath ? c.withOption : "born 1950 (line 3)");
+        }
+    }
+}
+
 TEST(Analysis, OnlyLevelZeroIndiHeadersStartADigest) {
     Analysis a({"0 @I1@ indi", "1 @I2@ INDI", "0 @I3@ INDI", "1 NAME Last /Record/"});
     a.Run();

@@ -187,7 +187,8 @@ TEST(Cli, TheJsonReportEchoesEachOptionUnderItsOwnName) {
           {"cautious", false},
           {"remove", false},
           {"names", "asis"},
-          {"drop-living-only", false}}},
+          {"drop-living-only", false},
+          {"dateless-death", false}}},
         {{"--birth-year", "1950", "--family-year", "ABT 1960", "--undated-living", "--remove",
           "--names", "living"},
          {{"birth-year", "1950"},
@@ -198,8 +199,10 @@ TEST(Cli, TheJsonReportEchoesEachOptionUnderItsOwnName) {
           {"cautious", false},
           {"remove", true},
           {"names", "living"},
-          {"drop-living-only", false}}},
-        {{"--alive-note", "--inweb", "--cautious", "--drop-living-only", "--names", "initials"},
+          {"drop-living-only", false},
+          {"dateless-death", false}}},
+        {{"--alive-note", "--inweb", "--cautious", "--drop-living-only", "--dateless-death",
+          "--names", "initials"},
          {{"birth-year", "1917"},
           {"family-year", "1937"},
           {"undated-living", false},
@@ -208,7 +211,8 @@ TEST(Cli, TheJsonReportEchoesEachOptionUnderItsOwnName) {
           {"cautious", true},
           {"remove", false},
           {"names", "initials"},
-          {"drop-living-only", true}}},
+          {"drop-living-only", true},
+          {"dateless-death", true}}},
     };
     for (const Case& c : cases) {
         std::vector<const char*> args{"analyse", "--json"};

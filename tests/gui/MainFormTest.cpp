@@ -187,6 +187,7 @@ void MainFormTest::theLayoutHasItsSizesAndTabOrder() {
                                       options.FamilyDateBox,
                                       options.NoDateLivesChk,
                                       options.CautiousChk,
+                                      options.DatelessDeathChk,
                                       options.UseNoteFlagChk,
                                       options.UseInWebChk,
                                       options.KeepRecChk,

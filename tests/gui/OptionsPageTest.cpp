@@ -397,9 +397,9 @@ void OptionsPageTest::fileNamesShowAsPlainText() {
 
 void OptionsPageTest::storedOptionsShowAtStart() {
     // Every stored option away from its default shows at start, and showing it changes none.
-    const std::vector<std::string> stored = {"KeepLive=0",      "NameAs=2",        "NoDateLive=1",
-                                             "UseNoteFlag=1",   "UseInWebField=1", "Cautious=1",
-                                             "DropLivingOnly=1"};
+    const std::vector<std::string> stored = {"KeepLive=0",       "NameAs=2",        "NoDateLive=1",
+                                             "UseNoteFlag=1",    "UseInWebField=1", "Cautious=1",
+                                             "DropLivingOnly=1", "DatelessDeath=1"};
     Wizard wizard;
     wizard.WriteSettings("[Settings]\n" + Lines(stored));
     TMainForm& form = wizard.Open();
@@ -412,6 +412,7 @@ void OptionsPageTest::storedOptionsShowAtStart() {
     QVERIFY(options.UseInWebChk->isChecked());
     QVERIFY(options.CautiousChk->isChecked());
     QVERIFY(options.DropLivingOnlyChk->isChecked());
+    QVERIFY(options.DatelessDeathChk->isChecked());
     wizard.Close();
     const std::string settings = wizard.SettingsText();
     for (const std::string& line : stored) {
@@ -804,7 +805,9 @@ void OptionsPageTest::aLargeWindowCentresTheOptions() {
     const int above = at.top();
     const int below = options.height() - 1 - at.bottom();
     QVERIFY(above > 0 && above < below);
-    QVERIFY(at.height() >= column->minimumSizeHint().height());
+    // (Captions that wrap need fewer lines at this width than at the narrowest.)
+    QVERIFY(at.height() >= (column->hasHeightForWidth() ? column->heightForWidth(at.width())
+                                                        : column->minimumSizeHint().height()));
     // The file's name grows with it; "Browse" stays level with it.
     QVERIFY(options.FilenameBox->width() > 300);
     QCOMPARE(options.BrowseBut->geometry().center().y(),
