@@ -26,7 +26,6 @@ public:
     PruneJob& operator=(const PruneJob&) = delete;
 
     const Analysis& Analysed() const { return *analysis_; }
-    const std::shared_ptr<const Analysis>& SharedAnalysis() const { return analysis_; }
     // The living as the analysis judged them and the user's moves left them.
     const TLivingList& LivingPersons() const {
         return moved_ ? *moved_ : analysis_->LivingPersons();
@@ -42,7 +41,7 @@ public:
 
     // The output replacing the input (temporary file, backup, renames), written through temp,
     // which ReserveOutput made for an output in place. When the living are removed, the families
-    // they leave empty are found first. Without temp, one is reserved now.
+    // made only of living members are found first. Without temp, one is reserved now.
     PruneResult WritePrunedFile(TemporaryFile& temp);
     PruneResult WritePrunedFile();
     // The pruned text under outputPath (through temp, reserved for it), the input and its folder
