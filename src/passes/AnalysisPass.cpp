@@ -224,7 +224,7 @@ void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) 
                     signs_.BirthDate(person, event, date, line, line != event_.line);
                 }
             } else {
-                signs_.DeathRecord(person);
+                signs_.DeathRecord(person, event_.date);
             }
             if (!event_.date.empty()) {
                 if (TagIs(event, "BIRT") || (TagIs(event, "CHR") && birthDate.empty())) {
@@ -351,11 +351,12 @@ void AnalysisPass::DigestFamily(PassCursor& cursor, PersonList& allPersons) {
             allPersons.Prefetch(members_[members].first);
             ++members;
         } else if (reader.Level() == 1 && IsFamilyEventTag(reader.Tag())) {
+            const bool marriage = TagIs(reader.Tag(), "MARR");  // the reader moves on
             FindEventDate(cursor);
             date = event_.date;
             dateLine = event_.line;
             for (size_t i = 0; i < event_.directCount; ++i) {
-                signs_.FamilyDate(event_.direct[i].first, event_.direct[i].second);
+                signs_.FamilyDate(marriage, event_.direct[i].first, event_.direct[i].second);
             }
             continue;
         }

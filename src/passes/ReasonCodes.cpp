@@ -42,17 +42,33 @@ bool IsChristening(std::string_view tag) {
     return EqualsIgnoringAsciiCase(tag, "CHR");
 }
 
+// "child I7 born 1947"; a year found through other relatives: "child I7, grandson of I3,
+// married 1920" (the line and, for an estimate, ": born 1960 or later" follow).
 std::string RelativeListing(const Caution& c) {
-    return fmt::format("{} {} born {}", CodeName(c.Code), c.Relative, c.Year);
+    if (c.Path.empty()) {
+        return fmt::format("{} {} born {}", CodeName(c.Code), c.Relative, c.Year);
+    }
+    return fmt::format("{} {}, {}", CodeName(c.Code), c.Relative, c.Path);
 }
 
-// "a child born 1947"; with the relative: "a child, I7, born 1947".
+// "a child born 1947"; with the relative: "a child, I7, born 1947". A year found through other
+// relatives: "a child, I7, born 1960 or later (grandson of I3, married 1920)", or for someone
+// who may be living because of their own relatives: "a spouse, I5, who may be living (wife of
+// I9, born 1954)".
 PageWords RelativePage(std::string_view kind, const Caution& c, bool withRelative) {
     PageWords words{{std::string(kind), {}}};
     if (withRelative) {
         words.push_back({", ", c.Relative, true, ","});
     }
-    words.push_back({fmt::format(" born {}", c.Year), {}});
+    if (c.Path.empty()) {
+        words.push_back({fmt::format(" born {}", c.Year), {}});
+        return words;
+    }
+    words.push_back(
+        {c.Earliest ? fmt::format(" born {} or later", c.Year) : " who may be living", {}});
+    if (withRelative) {
+        words.push_back({" (", c.Path, true, ")"});
+    }
     return words;
 }
 
@@ -104,6 +120,19 @@ constexpr SignRow kSignRows[] = {
              return words;
          },
      .helpTopic = kReviewTopic},
+    {.code = CautionCode::EstimatedBirth,
+     .name = "estimated-birth",
+     .relativeField = "relative",
+     .listingWords = [](const Caution& c) { return c.Path; },
+     .pageWords =
+         [](const Caution& c, bool withRelative) {
+             PageWords words{{fmt::format("an estimated birth in {} or later", c.Year), {}}};
+             if (withRelative) {
+                 words.push_back({" (", c.Path, true, ")"});
+             }
+             return words;
+         },
+     .helpTopic = kReviewTopic},
     {.code = CautionCode::Child,
      .name = "child",
      .relativeField = "relative",
@@ -117,7 +146,7 @@ constexpr SignRow kSignRows[] = {
      .listingWords = RelativeListing,
      .pageWords =
          [](const Caution& c, bool withRelative) {
-             return RelativePage("a living spouse", c, withRelative);
+             return RelativePage(c.Path.empty() ? "a living spouse" : "a spouse", c, withRelative);
          },
      .helpTopic = kReviewTopic},
     {.code = CautionCode::Parent,
@@ -211,7 +240,11 @@ std::string_view CodeName(CautionCode code) {
 }
 
 std::string CautionText(const Caution& c) {
-    return fmt::format("{} (line {})", RowOf(c.Code).listingWords(c), c.Line);
+    std::string text = fmt::format("{} (line {})", RowOf(c.Code).listingWords(c), c.Line);
+    if (c.Earliest) {
+        text += fmt::format(": born {} or later", c.Year);
+    }
+    return text;
 }
 
 bool AsksForPrivacy(std::string_view resn) {

@@ -33,6 +33,8 @@ enum class CautionCode : uint8_t {
     UnreadableDate,  // a birth or christening date the date key cannot read, with a recent year
     OwnEvent,        // a recent date of another event or attribute of the person
     FamilyDate,      // a recent marriage or divorce date the rules did not hand over
+    EstimatedBirth,  // no birth date, but the dated relatives put the earliest birth in or after
+                     // the birth threshold year
     Child,           // a child born in the family threshold year or later
     Spouse,          // a spouse the rules judge living by a birth date
     Parent,          // a parent born less than 20 years before the birth threshold, or later
@@ -50,6 +52,11 @@ struct Caution {
     // (a person's own date).
     std::string Relative;
     int Year = 0;  // the year read from the evidence, where there is one
+    // How the relative's year (or, for an estimated birth, the person's) was found when it is not
+    // their own birth date: "great-grandson of I3, married 1920" (empty: their own birth date).
+    std::string Path = {};
+    // Year is the earliest the relative (or the person) can have been born, estimated.
+    bool Earliest = false;
 };
 
 // Which of a person's dates, with its line, shows why they were judged so.

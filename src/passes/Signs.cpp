@@ -5,6 +5,7 @@
 #include <optional>
 #include <tuple>
 
+#include <fmt/format.h>
 #include <xxhash.h>
 
 #include "gedcom/DateSortKey.h"
@@ -146,12 +147,22 @@ void SignCollector::OwnDate(uint32_t person, std::string_view tag, std::string_v
     }
 }
 
-void SignCollector::DeathRecord(uint32_t person) {
-    facts_[person].deathRecord = true;
+void SignCollector::DeathRecord(uint32_t person, std::string_view date) {
+    PersonFacts& facts = facts_[person];
+    facts.deathRecord = true;
+    if (facts.deathYear == 0) {
+        facts.deathYear = static_cast<int16_t>(YearIn(date));
+    }
 }
 
 void SignCollector::Line(uint32_t person, std::string_view tag, std::string_view value,
                          uint32_t line) {
+    if (EqualsIgnoringAsciiCase(tag, "SEX")) {
+        value = TrimBlanks(value);
+        const char sex = value.empty() ? 0 : static_cast<char>(value[0] & ~0x20);
+        facts_[person].sex = sex == 'M' || sex == 'F' ? sex : 0;
+        return;
+    }
     for (const SignRow* rule : lineRules_) {
         if (tag == rule->lineTag) {
             if (std::optional<std::string> text = rule->readLine(value)) {
@@ -193,6 +204,7 @@ void SignCollector::EndPerson(uint32_t person, bool livingAnyway) {
 void SignCollector::BeginFamily(std::string_view key) {
     familyHashes_.push_back(XXH3_64bits(key.data(), key.size()));
     familyRecent_.push_back(0);
+    marriages_.emplace_back();
     familyKey_.assign(key);
 }
 
@@ -213,9 +225,12 @@ int SignCollector::Member(std::string_view id, bool asChild, const PersonList& p
     return PersonList::kNotFound;
 }
 
-void SignCollector::FamilyDate(std::string_view date, uint32_t line) {
+void SignCollector::FamilyDate(bool marriage, std::string_view date, uint32_t line) {
     date = TrimBlanks(date);
     int year = YearIn(date);
+    if (year != 0 && marriage && marriages_.back().year == 0) {
+        marriages_.back() = MarriageYear{line, static_cast<int16_t>(year)};
+    }
     if (year != 0 && year >= familyYear_ && familyRecent_.back() == 0) {
         // Texts too long to keep in so little room are cut: they only show the evidence.
         date = date.substr(0, UINT16_MAX);
@@ -287,69 +302,163 @@ void SignCollector::ResolveLinks(const PersonList& persons) {
     // (a FAM record and a FAMS or FAMC line) is kept once.
     const auto families = static_cast<uint32_t>(familyHashes_.size());
     std::vector<uint64_t>().swap(familyHashes_);
-    familyStart_.assign(families + 1, 0);
+    index_.familyStart.assign(families + 1, 0);
     for (const Link& link : links_) {
-        ++familyStart_[link.family + 1];
+        ++index_.familyStart[link.family + 1];
     }
     for (uint32_t f = 0; f < families; ++f) {
-        familyStart_[f + 1] += familyStart_[f];
+        index_.familyStart[f + 1] += index_.familyStart[f];
     }
-    familyMembers_.resize(links_.size());
+    index_.familyMembers.resize(links_.size());
     {
-        std::vector<uint32_t> next(familyStart_.begin(), familyStart_.end() - 1);
+        std::vector<uint32_t> next(index_.familyStart.begin(), index_.familyStart.end() - 1);
         for (const Link& link : links_) {
-            familyMembers_[next[link.family]++] = link.person * 2 + link.asChild;
+            index_.familyMembers[next[link.family]++] = link.person * 2 + link.asChild;
         }
     }
     std::deque<Link>().swap(links_);
     uint32_t kept = 0;
     for (uint32_t f = 0; f < families; ++f) {
-        auto first = familyMembers_.begin() + familyStart_[f];
-        auto last = familyMembers_.begin() + familyStart_[f + 1];
+        auto first = index_.familyMembers.begin() + index_.familyStart[f];
+        auto last = index_.familyMembers.begin() + index_.familyStart[f + 1];
         std::sort(first, last);
-        familyStart_[f] = kept;
+        index_.familyStart[f] = kept;
         for (auto it = first; it != last; ++it) {
             if (it == first || *it != *(it - 1)) {
-                familyMembers_[kept++] = *it;
+                index_.familyMembers[kept++] = *it;
             }
         }
     }
-    familyStart_[families] = kept;
-    familyMembers_.resize(kept);
-    familyMembers_.shrink_to_fit();
+    index_.familyStart[families] = kept;
+    index_.familyMembers.resize(kept);
+    index_.familyMembers.shrink_to_fit();
 
     // The index by person, the same way.
-    personStart_.assign(facts_.size() + 1, 0);
-    for (uint32_t member : familyMembers_) {
-        ++personStart_[(member >> 1) + 1];
+    index_.personStart.assign(facts_.size() + 1, 0);
+    for (uint32_t member : index_.familyMembers) {
+        ++index_.personStart[(member >> 1) + 1];
     }
-    for (size_t p = 0; p + 1 < personStart_.size(); ++p) {
-        personStart_[p + 1] += personStart_[p];
+    for (size_t p = 0; p + 1 < index_.personStart.size(); ++p) {
+        index_.personStart[p + 1] += index_.personStart[p];
     }
-    personFamilies_.resize(familyMembers_.size());
-    std::vector<uint32_t> next(personStart_.begin(), personStart_.end() - 1);
+    index_.personFamilies.resize(index_.familyMembers.size());
+    std::vector<uint32_t> next(index_.personStart.begin(), index_.personStart.end() - 1);
     for (uint32_t f = 0; f < families; ++f) {
-        for (uint32_t i = familyStart_[f]; i < familyStart_[f + 1]; ++i) {
-            uint32_t member = familyMembers_[i];
-            personFamilies_[next[member >> 1]++] = f * 2 + (member & 1);
+        for (uint32_t i = index_.familyStart[f]; i < index_.familyStart[f + 1]; ++i) {
+            uint32_t member = index_.familyMembers[i];
+            index_.personFamilies[next[member >> 1]++] = f * 2 + (member & 1);
         }
     }
 }
 
-std::span<const uint32_t> SignCollector::FamilyMembers(uint32_t family) const {
-    return std::span(familyMembers_)
-        .subspan(familyStart_[family], familyStart_[family + 1] - familyStart_[family]);
+bool SignCollector::MayCarry(uint32_t person, const PersonList& persons) const {
+    const PersonFacts& facts = facts_[person];
+    return !TPersData::IsLivingReason(persons.Object(person)->Reason) && !facts.deathRecord &&
+           (facts.birthYear == 0 || facts.birthYear >= startYear_);
 }
 
-std::span<const uint32_t> SignCollector::PersonLinks(uint32_t person) const {
-    return std::span(personFamilies_)
-        .subspan(personStart_[person], personStart_[person + 1] - personStart_[person]);
+std::pair<std::string, uint32_t> SignCollector::BirthWords(uint32_t person,
+                                                           const PersonList& persons) const {
+    // The relative's birth date, where the rules read that line, else the year read from it.
+    const PersonFacts& facts = facts_[person];
+    const TPersData& them = *persons.Object(person);
+    if (them.BirthLine == facts.birthLine && !them.BirthDate.empty()) {
+        return {them.BirthDate, facts.birthLine};
+    }
+    return {std::to_string(facts.birthYear), facts.birthLine};
+}
+
+Caution SignCollector::EstimatedBirth(uint32_t person, const PersonList& persons,
+                                      const BirthEstimates& estimates, int year) const {
+    BirthEstimates::Origin origin =
+        estimates.Explain(person, persons, [&](uint32_t p) { return BirthWords(p, persons); });
+    return Caution{CautionCode::EstimatedBirth,
+                   origin.line,
+                   std::move(origin.date),
+                   std::move(origin.relative),
+                   year,
+                   std::move(origin.path),
+                   true};
+}
+
+std::optional<Caution> SignCollector::DatedEvidence(uint32_t person, const PersonList& persons,
+                                                    const BirthEstimates& estimates) const {
+    const TPersData& them = *persons.Object(person);
+    const PersonFacts& facts = facts_[person];
+    if (them.Reason == ReasonCode::Birth) {
+        return Caution{CautionCode::Spouse, them.BirthLine, them.BirthDate, persons.Key(person),
+                       YearIn(them.BirthDate)};
+    }
+    if (!MayCarry(person, persons)) {
+        return std::nullopt;
+    }
+    if (facts.birthYear != 0) {
+        // A birth year the rules could not read, or a later date hid from them.
+        auto [date, line] = BirthWords(person, persons);
+        return Caution{CautionCode::Spouse, line, std::move(date), persons.Key(person),
+                       facts.birthYear};
+    }
+    const int earliest = estimates.EarliestYear(person);
+    if (earliest != 0 && earliest >= startYear_) {
+        Caution caution = EstimatedBirth(person, persons, estimates, earliest);
+        caution.Code = CautionCode::Spouse;
+        caution.Relative = persons.Key(person);
+        return caution;
+    }
+    return std::nullopt;
+}
+
+void SignCollector::CarrySpouseSigns(const PersonList& persons, const BirthEstimates& estimates) {
+    // Breadth first from everyone with a dated reason or sign, along spouse links only: a
+    // spouse of such a person has a sign already; their own other spouses get one through them.
+    std::vector<uint32_t> from(persons.Slots(), UINT32_MAX);
+    std::deque<uint32_t> queue;
+    for (uint32_t person = 0; person < persons.Slots(); ++person) {
+        const TPersData& them = *persons.Object(person);
+        if (them.Reason == ReasonCode::Birth ||
+            (MayCarry(person, persons) &&
+             ((facts_[person].birthYear != 0) ||
+              estimates.EarliestYear(person) >= std::max(startYear_, 1)))) {
+            from[person] = person;
+            queue.push_back(person);
+        }
+    }
+    while (!queue.empty()) {
+        const uint32_t person = queue.front();
+        queue.pop_front();
+        for (uint32_t link : PersonLinks(person)) {
+            if (FamilyIndex::AsChild(link)) {
+                continue;
+            }
+            for (uint32_t member : FamilyMembers(FamilyIndex::Family(link))) {
+                const uint32_t spouse = FamilyIndex::Person(member);
+                if (FamilyIndex::AsChild(member) || from[spouse] != UINT32_MAX ||
+                    !MayCarry(spouse, persons)) {
+                    continue;
+                }
+                from[spouse] = person;
+                carried_.emplace_back(spouse, person);
+                queue.push_back(spouse);
+            }
+        }
+    }
+    std::sort(carried_.begin(), carried_.end());
 }
 
 void SignCollector::RelativeCautions(uint32_t person, const PersonList& persons,
+                                     const BirthEstimates& estimates,
                                      std::vector<Caution>& found) const {
-    auto born = [&](uint32_t p, int from) {
-        return facts_[p].birthYear != 0 && facts_[p].birthYear >= from;
+    // A relative's birth year: their own, else the earliest their relatives allow, unless that
+    // estimate rests on this person.
+    auto yearOf = [&](uint32_t p) {
+        if (facts_[p].birthYear != 0) {
+            return std::pair<int, bool>(facts_[p].birthYear, false);
+        }
+        const int earliest = estimates.EarliestYear(p);
+        if (earliest == 0 || estimates.Through(p, person)) {
+            return std::pair<int, bool>(0, false);
+        }
+        return std::pair<int, bool>(earliest, true);
     };
     std::span<const uint32_t> own = PersonLinks(person);
     // Each kind once: the first relative found shows it.
@@ -363,43 +472,87 @@ void SignCollector::RelativeCautions(uint32_t person, const PersonList& persons,
                                                        : startYear_;
         bool done = false;
         for (uint32_t mine : own) {
-            const uint32_t family = mine >> 1;
-            const bool asChild = (mine & 1) != 0;
-            if (done || asChild == throughOwnFamily) {
+            const uint32_t family = FamilyIndex::Family(mine);
+            if (done || FamilyIndex::AsChild(mine) == throughOwnFamily) {
                 continue;
             }
             for (uint32_t member : FamilyMembers(family)) {
-                const Link other{family, member >> 1, member & 1};
-                if (done || other.person == person || other.asChild != relativeIsChild) {
+                const uint32_t other = FamilyIndex::Person(member);
+                if (done || other == person || FamilyIndex::AsChild(member) != relativeIsChild) {
                     continue;
                 }
                 if (kind == CautionCode::Spouse) {
-                    const TPersData& them = *persons.Object(other.person);
-                    if (them.Reason == ReasonCode::Birth) {
-                        found.push_back(Caution{kind, them.BirthLine, them.BirthDate,
-                                                persons.Key(other.person), YearIn(them.BirthDate)});
+                    if (std::optional<Caution> dated = DatedEvidence(other, persons, estimates);
+                        dated && !estimates.Through(other, person)) {
+                        found.push_back(std::move(*dated));
                         done = true;
                     }
-                } else if (born(other.person, from)) {
-                    // The evidence line's value: the relative's birth date, where the rules
-                    // read that line, else the year read from it.
-                    const PersonFacts& facts = facts_[other.person];
-                    const TPersData& them = *persons.Object(other.person);
-                    std::string text = them.BirthLine == facts.birthLine
-                                           ? them.BirthDate
-                                           : std::to_string(facts.birthYear);
-                    found.push_back(Caution{kind, facts.birthLine, std::move(text),
-                                            persons.Key(other.person), facts.birthYear});
-                    done = true;
+                    continue;
                 }
+                const auto [year, estimated] = yearOf(other);
+                if (year == 0 || year < from) {
+                    continue;
+                }
+                if (estimated) {
+                    Caution caution = EstimatedBirth(other, persons, estimates, year);
+                    caution.Code = kind;
+                    caution.Relative = persons.Key(other);
+                    found.push_back(std::move(caution));
+                } else {
+                    auto [date, line] = BirthWords(other, persons);
+                    found.push_back(Caution{kind, line, std::move(date), persons.Key(other), year});
+                }
+                done = true;
+            }
+        }
+        if (kind == CautionCode::Spouse && !done) {
+            // A spouse who may be living because their own spouse may be: the chain back.
+            auto carried = std::lower_bound(carried_.begin(), carried_.end(),
+                                            std::pair<uint32_t, uint32_t>(person, 0));
+            if (carried != carried_.end() && carried->first == person) {
+                found.push_back(CarriedSpouse(carried->second, persons, estimates));
             }
         }
     }
 }
 
+Caution SignCollector::CarriedSpouse(uint32_t spouse, const PersonList& persons,
+                                     const BirthEstimates& estimates) const {
+    std::string path;
+    uint32_t at = spouse;
+    for (int links = 0; links <= kLongestChain; ++links) {
+        auto next = std::lower_bound(carried_.begin(), carried_.end(),
+                                     std::pair<uint32_t, uint32_t>(at, 0));
+        if (next == carried_.end() || next->first != at) {
+            break;
+        }
+        path += fmt::format("{} of {}", SpouseWord(facts_[at].sex), persons.Key(next->second));
+        at = next->second;
+        if (std::optional<Caution> dated = DatedEvidence(at, persons, estimates)) {
+            path += dated->Path.empty() ? fmt::format(", born {}", dated->Text)
+                                        : fmt::format(", {}: born {} or later", dated->Path,
+                                                      dated->Year);
+            return Caution{CautionCode::Spouse, dated->Line, std::move(dated->Text),
+                           persons.Key(spouse), dated->Year, std::move(path), false};
+        }
+        path += ", ";
+    }
+    return Caution{CautionCode::Spouse, 0, {}, persons.Key(spouse), 0, std::move(path), false};
+}
+
 void SignCollector::Finish(const PersonList& persons, CautionList& cautions) {
     facts_.resize(persons.Slots());
     ResolveLinks(persons);
+    std::vector<KnownYears> known(persons.Slots());
+    std::vector<char> sexes(persons.Slots());
+    for (uint32_t person = 0; person < persons.Slots(); ++person) {
+        known[person] = KnownYears{facts_[person].birthYear, facts_[person].deathYear};
+        sexes[person] = facts_[person].sex;
+    }
+    marriages_.resize(index_.Families());
+    const BirthEstimates estimates(index_, known, marriages_, std::move(sexes));
+    std::vector<KnownYears>().swap(known);
+    CarrySpouseSigns(persons, estimates);
     size_t next = 0;  // into evidence_, which is in person order
     std::vector<Caution> found;
     for (uint32_t person = 0; person < persons.Slots(); ++person) {
@@ -443,8 +596,12 @@ void SignCollector::Finish(const PersonList& persons, CautionList& cautions) {
                     break;
                 }
             }
+            const int earliest = estimates.EarliestYear(person);
+            if (facts.birthYear == 0 && earliest != 0 && earliest >= startYear_) {
+                found.push_back(EstimatedBirth(person, persons, estimates, earliest));
+            }
             if (!bornBefore) {
-                RelativeCautions(person, persons, found);
+                RelativeCautions(person, persons, estimates, found);
             }
         }
         for (const SignRow* rule : lineRules_) {
@@ -456,6 +613,7 @@ void SignCollector::Finish(const PersonList& persons, CautionList& cautions) {
             cautions.Add(person, std::move(caution));
         }
     }
+    std::vector<std::pair<uint32_t, uint32_t>>().swap(carried_);
 }
 
 }  // namespace kinshade

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "passes/BirthEstimates.h"
+#include "passes/FamilyIndex.h"
 #include "passes/PersonLists.h"
 #include "passes/PruneOptions.h"
 #include "passes/ReasonCodes.h"
@@ -60,7 +63,8 @@ public:
                    bool hiddenFromRules);
     // A DATE directly under any other level-1 line.
     void OwnDate(uint32_t person, std::string_view tag, std::string_view date, uint32_t line);
-    void DeathRecord(uint32_t person);
+    // A DEAT, BURI (or CREM) record, with the date the rules read from it (or none).
+    void DeathRecord(uint32_t person, std::string_view date);
     // Any other level-1 line: a sign when a row of the signs reads its tag (RESN, NAME).
     void Line(uint32_t person, std::string_view tag, std::string_view value, uint32_t line);
     // A FAMS (spouse) or FAMC (child) line of the record.
@@ -77,8 +81,8 @@ public:
     // A HUSB, WIFE (spouse) or CHIL line of the family: the member's position in persons, or
     // kNotFound for a record not read yet (or none).
     int Member(std::string_view id, bool asChild, const PersonList& persons);
-    // A DATE directly under MARR, DIV or DIVO.
-    void FamilyDate(std::string_view date, uint32_t line);
+    // A DATE directly under MARR (marriage), DIV or DIVO.
+    void FamilyDate(bool marriage, std::string_view date, uint32_t line);
 
     // --- the end ------------------------------------------------------------------------------
     // The cautions of everyone the rules did not judge living (Reason set on every digest).
@@ -89,6 +93,8 @@ private:
         uint32_t birthLine = 0;  // the line of the birth year's date
         int16_t birthYear = 0;   // the largest year of a DATE directly under BIRT or CHR
         bool deathRecord = false;
+        char sex = 0;           // 'M', 'F', or 0: unknown
+        int16_t deathYear = 0;  // the year of the date of the first death record that has one
     };
     // Eight bytes: there are a few of them for every individual.
     struct Link {
@@ -120,12 +126,28 @@ private:
     // addressing table: a sorted list would cost a cache miss per step of every search.
     std::vector<uint32_t> FamilyTable() const;
     uint32_t FindFamily(const std::vector<uint32_t>& table, uint64_t hash) const;
-    // After ResolveLinks, each link appears once in each of two indexes: by family, the members
-    // as person * 2 + (1 for a child); by person, the families as family * 2 + (1 as a child).
-    std::span<const uint32_t> FamilyMembers(uint32_t family) const;
-    std::span<const uint32_t> PersonLinks(uint32_t person) const;
+    std::span<const uint32_t> FamilyMembers(uint32_t family) const {
+        return index_.Members(family);
+    }
+    std::span<const uint32_t> PersonLinks(uint32_t person) const { return index_.Links(person); }
+    // Whether a person counts as withheld by the rules' birth date or by a sign with a year, as
+    // a relative whose signs carry; with the evidence of that year.
+    std::optional<Caution> DatedEvidence(uint32_t person, const PersonList& persons,
+                                         const BirthEstimates& estimates) const;
+    // The spouses who may be living only because their own spouses may be: each with the spouse
+    // it was found through (a chain back to someone with DatedEvidence).
+    void CarrySpouseSigns(const PersonList& persons, const BirthEstimates& estimates);
     void RelativeCautions(uint32_t person, const PersonList& persons,
-                          std::vector<Caution>& found) const;
+                          const BirthEstimates& estimates, std::vector<Caution>& found) const;
+    std::pair<std::string, uint32_t> BirthWords(uint32_t person, const PersonList& persons) const;
+    // The spouse sign of someone whose spouse may be living through their own spouse.
+    Caution CarriedSpouse(uint32_t spouse, const PersonList& persons,
+                          const BirthEstimates& estimates) const;
+    Caution EstimatedBirth(uint32_t person, const PersonList& persons,
+                           const BirthEstimates& estimates, int year) const;
+    // Published by the rules, with no death record and no birth year before the threshold: the
+    // relatives' signs can count for them.
+    bool MayCarry(uint32_t person, const PersonList& persons) const;
 
     int startYear_;
     int familyYear_;
@@ -145,16 +167,16 @@ private:
     std::vector<uint32_t> familyRecent_;  // by family: 1 + index in recentDates_, or 0
     std::vector<RecentDate> recentDates_;
     std::string recentTexts_;
-    std::string familyKey_;  // of the family being read
+    std::string familyKey_;                // of the family being read
+    std::vector<MarriageYear> marriages_;  // by family: the year of its first dated MARR
+    // Carried spouse signs: the person, and the spouse through whom (sorted by person).
+    std::vector<std::pair<uint32_t, uint32_t>> carried_;
     // Deques: they grow without copying, which would double the peak of a large file.
     std::deque<Link> links_;  // in file order, until ResolveLinks
     std::vector<PendingMember> pendingMembers_;
     std::deque<PendingFamily> pendingFamilies_;
     std::string pendingIds_;
-    std::vector<uint32_t> familyStart_;  // into familyMembers_, one more than there are families
-    std::vector<uint32_t> familyMembers_;
-    std::vector<uint32_t> personStart_;  // into personFamilies_, one more than there are persons
-    std::vector<uint32_t> personFamilies_;
+    FamilyIndex index_;
 };
 
 }  // namespace kinshade

@@ -140,7 +140,7 @@ TEST(Cautions, EachSignWithItsEvidence) {
         {"ParentThroughFamc",
          {"0 @I1@ INDI", "1 FAMC @F1@", "0 @I3@ INDI", "1 BIRT", "2 DATE 1900", "0 @F1@ FAM",
           "1 HUSB @I3@"},
-         "parent:5:I3"},
+         "estimated-birth:5:I3 parent:5:I3"},
         {"Sibling",
          {"0 @F1@ FAM", "1 CHIL @I1@", "1 CHIL @I4@", "0 @I1@ INDI", "0 @I4@ INDI", "1 BIRT",
           "2 DATE 1925"},
@@ -161,6 +161,116 @@ TEST(Cautions, EachSignWithItsEvidence) {
         Analysed a(c.lines);
         ASSERT_FALSE(a.living.Contains("I1")) << c.name;
         EXPECT_EQ(a.Cautions("I1"), c.cautions) << c.name;
+    }
+}
+
+// Lines of a family: "0 @F1@ FAM", its husband, wife and children, and a marriage date.
+Lines Family(const std::string& id, const std::string& husband, const std::string& wife,
+             const std::vector<std::string>& children, const std::string& married = {}) {
+    Lines lines{"0 @" + id + "@ FAM"};
+    if (!husband.empty()) {
+        lines.push_back("1 HUSB @" + husband + "@");
+    }
+    if (!wife.empty()) {
+        lines.push_back("1 WIFE @" + wife + "@");
+    }
+    if (!married.empty()) {
+        lines.push_back("1 MARR");
+        lines.push_back("2 DATE " + married);
+    }
+    for (const std::string& child : children) {
+        lines.push_back("1 CHIL @" + child + "@");
+    }
+    return lines;
+}
+
+// An individual with a sex and, when given, a birth date and a death: "Y" for one without a date.
+Lines Person(const std::string& id, char sex, const std::string& born = {},
+             const std::string& died = {}) {
+    Lines lines{"0 @" + id + "@ INDI", std::string("1 SEX ") + sex};
+    if (!born.empty()) {
+        lines.push_back("1 BIRT");
+        lines.push_back("2 DATE " + born);
+    }
+    if (died == "Y") {
+        lines.push_back("1 DEAT Y");
+    } else if (!died.empty()) {
+        lines.push_back("1 DEAT");
+        lines.push_back("2 DATE " + died);
+    }
+    return lines;
+}
+
+Lines Joined(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+TEST(Cautions, BirthsEstimatedAcrossGenerationsAndSignsThatCarry) {
+    struct Case {
+        const char* name;
+        Lines lines;
+        const char* person;
+        std::string cautions;  // the listing's words, joined by "; "
+    };
+    const Case cases[] = {
+        {"GreatGrandsonOfACoupleMarried1920",
+         Joined({Person("I3", 'M'), Person("I2", 'F'), Person("I4", 'M'), Person("I5", 'F'),
+                 Person("I6", 'M'), Family("F1", "I3", "I2", {"I4"}, "1 JAN 1920"),
+                 Family("F2", "I4", "", {"I5"}), Family("F3", "", "I5", {"I6"})}),
+         "I6",
+         "great-grandson of I3, married 1920 (line 15): born 1959 or later; parent I5, "
+         "granddaughter of I3, married 1920 (line 15): born 1939 or later"},
+        {"UndatedChildOfAMotherBorn1955",
+         Joined({Person("I1", 'F', "1955"), Person("I2", 'U'), Family("F1", "", "I1", {"I2"})}),
+         "I2", "child of I1, born 1955 (line 4): born 1975 or later; parent I1 born 1955 (line 4)"},
+        {"OldCoupleGivesNoSign",
+         Joined({Person("I1", 'M'), Person("I2", 'M'), Family("F1", "I1", "", {"I2"}, "1850")}),
+         "I2", ""},
+        {"ADatedDeathBreaksTheChain",
+         Joined({Person("I1", 'F', "1955"), Person("I2", 'M', "", "1960"), Person("I3", 'M'),
+                 Family("F1", "", "I1", {"I2"}), Family("F2", "I2", "", {"I3"})}),
+         "I3", ""},
+        {"AnUndatedDeathDoesNot",
+         Joined({Person("I1", 'F', "1955"), Person("I2", 'M', "", "Y"), Person("I3", 'M'),
+                 Family("F1", "", "I1", {"I2"}), Family("F2", "I2", "", {"I3"})}),
+         "I3",
+         "grandson of I1, born 1955 (line 4): born 1995 or later; parent I2, son of I1, born 1955 "
+         "(line 4): born 1975 or later"},
+        {"SpouseWithAnUnreadableRecentBirth",
+         Joined({Person("I1", 'F', "ABT. 1954"), Person("I2", 'M'), Family("F1", "I2", "I1", {})}),
+         "I2",
+         "husband of I1, born ABT. 1954 (line 4): born 1934 or later; spouse I1 born 1954 (line "
+         "4)"},
+        {"SignsCarryFromSpouseToSpouse",
+         Joined({Person("I1", 'F', "ABT. 1940"), Person("I2", 'M'), Person("I3", 'F'),
+                 Person("I4", 'M'), Family("F1", "I2", "I1", {}), Family("F2", "I2", "I3", {}),
+                 Family("F3", "I4", "I3", {})}),
+         "I4", "spouse I3, wife of I2, husband of I1, born ABT. 1940: born 1920 or later (line 4)"},
+        {"SpouseWithAnEstimatedBirth",
+         Joined({Person("I1", 'M', "1950"), Person("I2", 'M'), Person("I3", 'F'),
+                 Family("F1", "I1", "", {"I2"}), Family("F2", "I2", "I3", {})}),
+         "I3",
+         "wife of I2, son of I1, born 1950 (line 4): born 1950 or later; spouse I2, son of I1, "
+         "born 1950 (line 4): born 1970 or later"},
+        {"FamilyLoopEnds",
+         Joined({Person("I1", 'M'), Person("I2", 'M'), Person("I3", 'M'),
+                 Family("F1", "I1", "", {"I2"}, "1910"), Family("F2", "I2", "", {"I3"}),
+                 Family("F3", "I3", "", {"I2"})}),
+         "I3",
+         "grandson of I1, married 1910 (line 10): born 1929 or later; parent I2, son of I1, "
+         "married 1910 (line 10): born 1909 or later"},
+    };
+    for (const Case& c : cases) {
+        Analysed a(c.lines);
+        std::string found;
+        for (const auto& [p, caution] : a.cautions.Of(a.Position(c.person))) {
+            found += (found.empty() ? "" : "; ") + CautionText(caution);
+        }
+        EXPECT_EQ(found, c.cautions) << c.name;
     }
 }
 

@@ -1,0 +1,229 @@
+#include "passes/BirthEstimates.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace kinshade {
+
+namespace {
+
+// Years have four digits at most: no estimate goes past them.
+constexpr int kLastYear = 9999;
+// An explanation names this many relatives at most; the chain between is left out.
+constexpr int kNamedRelatives = 6;
+
+std::string Ordinal(int n) {
+    const int lastTwo = n % 100;
+    const char* suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
+                         : n % 10 == 1                  ? "st"
+                         : n % 10 == 2                  ? "nd"
+                         : n % 10 == 3                  ? "rd"
+                                                        : "th";
+    return fmt::format("{}{}", n, suffix);
+}
+
+}  // namespace
+
+std::string DescendantWord(int generations, char sex) {
+    const char* word = sex == 'M' ? "son" : sex == 'F' ? "daughter" : "child";
+    if (generations <= 1) {
+        return word;
+    }
+    if (generations == 2) {
+        return fmt::format("grand{}", word);
+    }
+    if (generations == 3) {
+        return fmt::format("great-grand{}", word);
+    }
+    return fmt::format("{} great-grand{}", Ordinal(generations - 2), word);
+}
+
+std::string SpouseWord(char sex) {
+    return sex == 'M' ? "husband" : sex == 'F' ? "wife" : "spouse";
+}
+
+std::string SiblingWord(char sex) {
+    return sex == 'M' ? "brother" : sex == 'F' ? "sister" : "sibling";
+}
+
+BirthEstimates::BirthEstimates(const FamilyIndex& index, std::span<const KnownYears> known,
+                               std::span<const MarriageYear> marriages, std::vector<char> sexes)
+    : index_(index),
+      marriages_(marriages),
+      sexes_(std::move(sexes)),
+      known_(known),
+      estimates_(known.size()),
+      queued_(known.size(), false) {
+    for (uint32_t person = 0; person < known.size(); ++person) {
+        if (known[person].born != 0) {
+            estimates_[person] = Estimate{0, known[person].born, Step::Own, 0};
+            queue_.push_back(person);
+            queued_[person] = true;
+        }
+    }
+    for (uint32_t family = 0; family < marriages.size() && family < index.Families(); ++family) {
+        if (marriages[family].year != 0) {
+            for (uint32_t member : index.Members(family)) {
+                if (FamilyIndex::AsChild(member)) {
+                    Raise(FamilyIndex::Person(member), marriages[family].year - kBornBeforeMarriage,
+                          Step::Marriage, family, 1);
+                }
+            }
+        }
+    }
+    while (!queue_.empty()) {
+        const uint32_t person = queue_.front();
+        queue_.pop_front();
+        queued_[person] = false;
+        const Estimate from = estimates_[person];
+        if (from.links >= kLongestChain) {
+            continue;
+        }
+        const int links = from.links + 1;
+        for (uint32_t link : index.Links(person)) {
+            const bool asChild = FamilyIndex::AsChild(link);
+            for (uint32_t member : index.Members(FamilyIndex::Family(link))) {
+                const uint32_t other = FamilyIndex::Person(member);
+                if (other == person) {
+                    continue;
+                }
+                const bool otherIsChild = FamilyIndex::AsChild(member);
+                if (!asChild && otherIsChild) {
+                    Raise(other, from.year + kShortestGeneration, Step::Child, person, links);
+                } else if (!asChild && !otherIsChild) {
+                    Raise(other, from.year - kWidestGap, Step::Spouse, person, links);
+                } else if (asChild && otherIsChild) {
+                    Raise(other, from.year - kWidestGap, Step::Sibling, person, links);
+                }
+            }
+        }
+    }
+    std::deque<uint32_t>().swap(queue_);
+    std::vector<bool>().swap(queued_);
+    known_ = {};
+}
+
+void BirthEstimates::Raise(uint32_t person, int year, Step step, uint32_t from, int links) {
+    Estimate& estimate = estimates_[person];
+    year = std::min(year, kLastYear);
+    if (estimate.step == Step::Own || (estimate.step != Step::None && year <= estimate.year)) {
+        return;
+    }
+    // Born after their own death: the families or the gaps do not hold for this person.
+    if (known_[person].died != 0 && year > known_[person].died) {
+        return;
+    }
+    // A chain back to the person themselves would raise them on their own estimate.
+    if (step != Step::Marriage && OnChain(from, person)) {
+        return;
+    }
+    estimate = Estimate{from, static_cast<int16_t>(year), step, static_cast<uint8_t>(links)};
+    if (!queued_[person]) {
+        queued_[person] = true;
+        queue_.push_back(person);
+    }
+}
+
+bool BirthEstimates::OnChain(uint32_t start, uint32_t person) const {
+    uint32_t at = start;
+    // Chains are kept short; a longer walk counts as a loop.
+    for (int steps = 0; steps <= 2 * kLongestChain; ++steps) {
+        if (at == person) {
+            return true;
+        }
+        const Estimate& estimate = estimates_[at];
+        if (estimate.step == Step::None || estimate.step == Step::Own ||
+            estimate.step == Step::Marriage) {
+            return false;
+        }
+        at = estimate.from;
+    }
+    return true;
+}
+
+int BirthEstimates::EarliestYear(uint32_t person) const {
+    const Estimate& estimate = estimates_[person];
+    return estimate.step == Step::None || estimate.step == Step::Own ? 0 : estimate.year;
+}
+
+bool BirthEstimates::Through(uint32_t person, uint32_t other) const {
+    const Estimate& estimate = estimates_[person];
+    if (estimate.step == Step::None || estimate.step == Step::Own ||
+        estimate.step == Step::Marriage) {
+        return false;
+    }
+    return OnChain(estimate.from, other);
+}
+
+BirthEstimates::Origin BirthEstimates::Explain(uint32_t person, const PersonList& persons,
+                                               const BirthWords& birth) const {
+    Origin origin;
+    uint32_t at = person;
+    int named = 0;
+    for (int guard = 0; guard <= 2 * kLongestChain; ++guard) {
+        const Estimate& estimate = estimates_[at];
+        if (estimate.step == Step::None || estimate.step == Step::Own) {
+            break;
+        }
+        // One word for a run of generations: "great-grandson of I3".
+        const uint32_t first = at;
+        int generations = 0;
+        uint32_t marriage = UINT32_MAX;
+        Step kind = estimate.step == Step::Marriage ? Step::Child : estimate.step;
+        while (generations <= 2 * kLongestChain) {
+            const Estimate& step = estimates_[at];
+            ++generations;
+            if (step.step == Step::Marriage) {
+                marriage = step.from;
+                break;
+            }
+            at = step.from;
+            const Step next = estimates_[at].step;
+            if (kind != Step::Child || (next != Step::Child && next != Step::Marriage)) {
+                break;
+            }
+        }
+        const char sex = sexes_[first];
+        const std::string word = kind == Step::Child    ? DescendantWord(generations, sex)
+                                 : kind == Step::Spouse ? SpouseWord(sex)
+                                                        : SiblingWord(sex);
+        // A long chain names its first relatives and its last: "son of I1, ... of I99".
+        const bool shown = named < kNamedRelatives;
+        if (shown) {
+            origin.path += word + " of ";
+        } else if (named == kNamedRelatives) {
+            origin.path += "... of ";
+        }
+        ++named;
+        if (marriage != UINT32_MAX) {
+            // Named after its first spouse in the family.
+            for (uint32_t member : index_.Members(marriage)) {
+                if (!FamilyIndex::AsChild(member)) {
+                    origin.relative = persons.Key(FamilyIndex::Person(member));
+                    break;
+                }
+            }
+            origin.date = std::to_string(marriages_[marriage].year);
+            origin.line = marriages_[marriage].line;
+            origin.path += origin.relative.empty() ? "a couple" : origin.relative;
+            origin.path += ", married " + origin.date;
+            return origin;
+        }
+        const std::string key = persons.Key(at);
+        if (estimates_[at].step == Step::Own) {
+            auto [date, line] = birth(at);
+            origin.path += key + ", born " + date;
+            origin.relative = key;
+            origin.date = std::move(date);
+            origin.line = line;
+            return origin;
+        }
+        if (shown) {
+            origin.path += key + ", ";
+        }
+    }
+    return origin;
+}
+
+}  // namespace kinshade
