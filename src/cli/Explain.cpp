@@ -44,6 +44,13 @@ json CautionJson(const Caution& caution) {
     if (!row.relativeField.empty()) {
         entry[std::string(row.relativeField)] = Text(caution.Relative);
     }
+    // A year found through other relatives: how, and whether it is the earliest birth year.
+    if (!caution.Path.empty()) {
+        entry["path"] = Text(caution.Path);
+    }
+    if (caution.Earliest) {
+        entry["earliest-year"] = caution.Year;
+    }
     return entry;
 }
 

@@ -261,6 +261,23 @@ TEST(Cli, ExplainAndJsonSayWhyAndLoseNoByte) {
     EXPECT_EQ(second["cautions"], nlohmann::json::array());
 }
 
+TEST(Cli, AnEstimatedBirthInJsonWithItsChain) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    WriteFile(file, CrLf({"0 @I3@ INDI", "1 FAMS @F1@", "0 @I4@ INDI", "1 SEX F", "0 @F1@ FAM",
+                          "1 HUSB @I3@", "1 CHIL @I4@", "1 MARR", "2 DATE 2 FEB 1930", "0 TRLR"}));
+    Outcome outcome = RunCli({"analyse", "--json", file.c_str()});
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    const nlohmann::json daughter = nlohmann::json::parse(outcome.out)["individuals"][1];
+    EXPECT_EQ(daughter["cautions"],
+              (nlohmann::json::array({{{"code", "estimated-birth"},
+                                       {"text", "1930"},
+                                       {"line", 9},
+                                       {"relative", "I3"},
+                                       {"path", "daughter of I3, married 1930"},
+                                       {"earliest-year", 1929}}})));
+}
+
 // Names in the folder, sorted.
 std::vector<std::string> FolderNames(const TempDir& dir) {
     std::vector<std::string> names;

@@ -31,9 +31,19 @@ TEST(CodeWords, EverySignInTheListing) {
         {{CautionCode::FamilyDate, 402, "1965", "F3", 1965},
          "family-date",
          "family F3 married or divorced 1965 (line 402)"},
+        {{CautionCode::EstimatedBirth, 88, "1920", "I3", 1959, "great-grandson of I3, married 1920",
+          true},
+         "estimated-birth",
+         "great-grandson of I3, married 1920 (line 88): born 1959 or later"},
         {{CautionCode::Child, 4410, "12 MAR 1947", "I7", 1947},
          "child",
          "child I7 born 1947 (line 4410)"},
+        {{CautionCode::Child, 88, "1920", "I7", 1939, "son of I3, married 1920", true},
+         "child",
+         "child I7, son of I3, married 1920 (line 88): born 1939 or later"},
+        {{CautionCode::Spouse, 4, "ABT. 1954", "I5", 1954, "husband of I9, born ABT. 1954"},
+         "spouse",
+         "spouse I5, husband of I9, born ABT. 1954 (line 4)"},
         {{CautionCode::Spouse, 4, "1930", "I2", 1930}, "spouse", "spouse I2 born 1930 (line 4)"},
         {{CautionCode::Parent, 5, "1900", "I3", 1900}, "parent", "parent I3 born 1900 (line 5)"},
         {{CautionCode::Sibling, 0, "1925", "I4", 1925}, "sibling", "sibling I4 born 1925 (line 0)"},
@@ -48,7 +58,7 @@ TEST(CodeWords, EverySignInTheListing) {
         EXPECT_EQ(CautionText(c.caution), c.words);
         seen.insert(c.caution.Code);
     }
-    EXPECT_EQ(seen.size(), 9u) << "a sign code without a case here";
+    EXPECT_EQ(seen.size(), 10u) << "a sign code without a case here";
 }
 
 TEST(CodeWords, EveryReasonInTheListing) {

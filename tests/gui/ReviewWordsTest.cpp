@@ -45,8 +45,21 @@ void ReviewWordsTest::everySign_data() {
         "a marriage or divorce dated 1965 (family F3) (line 402)");
     row("family without identifier", {CautionCode::FamilyDate, 402, "1965", " ", 1965},
         "a marriage or divorce dated 1965", "a marriage or divorce dated 1965 (line 402)");
+    row("estimated birth",
+        {CautionCode::EstimatedBirth, 88, "1920", "I3", 1959, "great-grandson of I3, married 1920",
+         true},
+        "an estimated birth in 1959 or later",
+        "an estimated birth in 1959 or later (great-grandson of I3, married 1920) (line 88)");
     row("child", {CautionCode::Child, 4410, "12 MAR 1947", "I7", 1947}, "a child born 1947",
         "a child, I7, born 1947 (line 4410)");
+    row("child estimated",
+        {CautionCode::Child, 88, "1920", "I7", 1939, "son of I3, married 1920", true},
+        "a child born 1939 or later",
+        "a child, I7, born 1939 or later (son of I3, married 1920) (line 88)");
+    row("spouse of a spouse",
+        {CautionCode::Spouse, 4, "ABT. 1954", "I5", 1954, "husband of I9, born ABT. 1954"},
+        "a spouse who may be living",
+        "a spouse, I5, who may be living (husband of I9, born ABT. 1954) (line 4)");
     row("spouse", {CautionCode::Spouse, 4, "1930", "I2", 1930}, "a living spouse born 1930",
         "a living spouse, I2, born 1930 (line 4)");
     row("parent", {CautionCode::Parent, 5, "1900", "I3", 1900}, "a parent born 1900",
