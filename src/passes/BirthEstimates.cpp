@@ -1,6 +1,7 @@
 #include "passes/BirthEstimates.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <fmt/format.h>
 
@@ -8,8 +9,6 @@ namespace kinshade {
 
 namespace {
 
-// Years have four digits at most: no estimate goes past them.
-constexpr int kLastYear = 9999;
 // An explanation names this many relatives at most; the chain between is left out.
 constexpr int kNamedRelatives = 6;
 
@@ -24,6 +23,11 @@ std::string Ordinal(int n) {
 }
 
 }  // namespace
+
+int ThisYear() {
+    using namespace std::chrono;
+    return static_cast<int>(year_month_day(floor<days>(system_clock::now())).year());
+}
 
 std::string DescendantWord(int generations, char sex) {
     const char* word = sex == 'M' ? "son" : sex == 'F' ? "daughter" : "child";
@@ -47,19 +51,15 @@ std::string SiblingWord(char sex) {
     return sex == 'M' ? "brother" : sex == 'F' ? "sister" : "sibling";
 }
 
-BirthEstimates::BirthEstimates(const FamilyIndex& index, std::span<const KnownYears> known,
-                               std::span<const MarriageYear> marriages, std::vector<char> sexes)
-    : index_(index),
-      marriages_(marriages),
-      sexes_(std::move(sexes)),
-      known_(known),
-      estimates_(known.size()),
-      queued_(known.size(), false) {
-    for (uint32_t person = 0; person < known.size(); ++person) {
-        if (known[person].born != 0) {
-            estimates_[person] = Estimate{0, known[person].born, Step::Own, 0};
-            queue_.push_back(person);
-            queued_[person] = true;
+BirthEstimates::BirthEstimates(const FamilyIndex& index, const People& people,
+                               std::span<const MarriageYear> marriages, int thisYear)
+    : index_(index), people_(people), thisYear_(thisYear), marriages_(marriages) {
+    const size_t persons = index.personStart.empty() ? 0 : index.personStart.size() - 1;
+    estimates_.resize(persons);
+    queued_.assign(persons, false);
+    for (uint32_t person = 0; person < persons; ++person) {
+        if (const int16_t born = people.Years(person).born; born != 0) {
+            estimates_[person] = Estimate{0, born, Step::Own, 0};
         }
     }
     for (uint32_t family = 0; family < marriages.size() && family < index.Families(); ++family) {
@@ -72,46 +72,55 @@ BirthEstimates::BirthEstimates(const FamilyIndex& index, std::span<const KnownYe
             }
         }
     }
+    // The dated in file order first, then whoever rose, first in first out, until none does.
+    for (uint32_t person = 0; person < persons; ++person) {
+        if (estimates_[person].step == Step::Own) {
+            PassOn(person);
+        }
+    }
     while (!queue_.empty()) {
         const uint32_t person = queue_.front();
         queue_.pop_front();
         queued_[person] = false;
-        const Estimate from = estimates_[person];
-        if (from.links >= kLongestChain) {
-            continue;
-        }
-        const int links = from.links + 1;
-        for (uint32_t link : index.Links(person)) {
-            const bool asChild = FamilyIndex::AsChild(link);
-            for (uint32_t member : index.Members(FamilyIndex::Family(link))) {
-                const uint32_t other = FamilyIndex::Person(member);
-                if (other == person) {
-                    continue;
-                }
-                const bool otherIsChild = FamilyIndex::AsChild(member);
-                if (!asChild && otherIsChild) {
-                    Raise(other, from.year + kShortestGeneration, Step::Child, person, links);
-                } else if (!asChild && !otherIsChild) {
-                    Raise(other, from.year - kWidestGap, Step::Spouse, person, links);
-                } else if (asChild && otherIsChild) {
-                    Raise(other, from.year - kWidestGap, Step::Sibling, person, links);
-                }
-            }
-        }
+        PassOn(person);
     }
     std::deque<uint32_t>().swap(queue_);
     std::vector<bool>().swap(queued_);
-    known_ = {};
+}
+
+void BirthEstimates::PassOn(uint32_t person) {
+    const Estimate from = estimates_[person];
+    if (from.links >= kLongestChain) {
+        return;
+    }
+    const int links = from.links + 1;
+    for (uint32_t link : index_.Links(person)) {
+        const bool asChild = FamilyIndex::AsChild(link);
+        for (uint32_t member : index_.Members(FamilyIndex::Family(link))) {
+            const uint32_t other = FamilyIndex::Person(member);
+            if (other == person) {
+                continue;
+            }
+            const bool otherIsChild = FamilyIndex::AsChild(member);
+            if (!asChild && otherIsChild) {
+                Raise(other, from.year + kShortestGeneration, Step::Child, person, links);
+            } else if (!asChild && !otherIsChild) {
+                Raise(other, from.year - kWidestGap, Step::Spouse, person, links);
+            } else if (asChild && otherIsChild) {
+                Raise(other, from.year - kWidestGap, Step::Sibling, person, links);
+            }
+        }
+    }
 }
 
 void BirthEstimates::Raise(uint32_t person, int year, Step step, uint32_t from, int links) {
     Estimate& estimate = estimates_[person];
-    year = std::min(year, kLastYear);
     if (estimate.step == Step::Own || (estimate.step != Step::None && year <= estimate.year)) {
         return;
     }
-    // Born after their own death: the families or the gaps do not hold for this person.
-    if (known_[person].died != 0 && year > known_[person].died) {
+    // Born after their own death, or in the future: the families or the gaps do not hold here.
+    if (const int16_t died = people_.Years(person).died;
+        (died != 0 && year > died) || year > thisYear_) {
         return;
     }
     // A chain back to the person themselves would raise them on their own estimate.
@@ -184,7 +193,7 @@ BirthEstimates::Origin BirthEstimates::Explain(uint32_t person, const PersonList
                 break;
             }
         }
-        const char sex = sexes_[first];
+        const char sex = people_.Sex(first);
         const std::string word = kind == Step::Child    ? DescendantWord(generations, sex)
                                  : kind == Step::Spouse ? SpouseWord(sex)
                                                         : SiblingWord(sex);

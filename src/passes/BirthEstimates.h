@@ -42,14 +42,23 @@ struct MarriageYear {
 // be reached from through families: a child at least kShortestGeneration years after a parent's
 // birth and at most kBornBeforeMarriage years before the parents' marriage, a spouse or a brother
 // or sister at most kWidestGap years before the other. A bound later than the person's own death
-// year is refuted, and goes no further. Bounds only rise; each is reached through
-// a chain of relatives that passes nobody twice, no longer than kLongestChain, and there are only
-// so many such chains, so the rising ends.
+// year, or than this year, is refuted and goes no further. Bounds only rise; each is reached
+// through a chain of relatives that passes nobody twice, no longer than kLongestChain, and there
+// are only so many such chains, so the rising ends.
 class BirthEstimates {
 public:
-    // known: each person's birth year, taken as it stands, and death year; sexes: 'M', 'F' or 0.
-    BirthEstimates(const FamilyIndex& index, std::span<const KnownYears> known,
-                   std::span<const MarriageYear> marriages, std::vector<char> sexes);
+    // What the estimates read of each person: their own years and their sex ('M', 'F' or 0).
+    class People {
+    public:
+        virtual KnownYears Years(uint32_t person) const = 0;
+        virtual char Sex(uint32_t person) const = 0;
+
+    protected:
+        ~People() = default;
+    };
+    // thisYear: nobody in a file is born later, so an estimate past it is refuted too.
+    BirthEstimates(const FamilyIndex& index, const People& people,
+                   std::span<const MarriageYear> marriages, int thisYear);
 
     // The earliest year, 0 where there is no estimate or the person's own birth year is known.
     int EarliestYear(uint32_t person) const;
@@ -68,8 +77,6 @@ public:
     using BirthWords = std::function<std::pair<std::string, uint32_t>(uint32_t person)>;
     Origin Explain(uint32_t person, const PersonList& persons, const BirthWords& birth) const;
 
-    char Sex(uint32_t person) const { return sexes_[person]; }
-
 private:
     enum class Step : uint8_t { None, Own, Child, Marriage, Spouse, Sibling };
     struct Estimate {
@@ -80,16 +87,21 @@ private:
     };
 
     void Raise(uint32_t person, int year, Step step, uint32_t from, int links);
+    // Raises the estimates of the person's relatives from the person's.
+    void PassOn(uint32_t person);
     bool OnChain(uint32_t start, uint32_t person) const;
 
     const FamilyIndex& index_;
+    const People& people_;
+    int thisYear_;
     std::span<const MarriageYear> marriages_;
-    std::vector<char> sexes_;
-    std::span<const KnownYears> known_;
     std::vector<Estimate> estimates_;
     std::deque<uint32_t> queue_;  // persons whose estimate rose, to pass on
     std::vector<bool> queued_;
 };
+
+// The year it is now where the program runs.
+int ThisYear();
 
 // "son", "granddaughter", "2nd great-grandchild": someone a number of generations below another.
 std::string DescendantWord(int generations, char sex);

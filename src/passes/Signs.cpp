@@ -122,7 +122,7 @@ void SignCollector::BirthDate(uint32_t person, std::string_view tag, std::string
     int year = YearIn(date);
     PersonFacts& facts = facts_[person];
     if (year > facts.birthYear) {
-        facts.birthYear = static_cast<int16_t>(year);
+        facts.birthYear = static_cast<uint32_t>(year);
         facts.birthLine = line;
     }
     if (year == 0 || year < startYear_) {
@@ -151,7 +151,7 @@ void SignCollector::DeathRecord(uint32_t person, std::string_view date) {
     PersonFacts& facts = facts_[person];
     facts.deathRecord = true;
     if (facts.deathYear == 0) {
-        facts.deathYear = static_cast<int16_t>(YearIn(date));
+        facts.deathYear = static_cast<uint32_t>(YearIn(date));
     }
 }
 
@@ -160,7 +160,7 @@ void SignCollector::Line(uint32_t person, std::string_view tag, std::string_view
     if (EqualsIgnoringAsciiCase(tag, "SEX")) {
         value = TrimBlanks(value);
         const char sex = value.empty() ? 0 : static_cast<char>(value[0] & ~0x20);
-        facts_[person].sex = sex == 'M' || sex == 'F' ? sex : 0;
+        facts_[person].sex = sex == 'M' ? 1 : sex == 'F' ? 2 : 0;
         return;
     }
     for (const SignRow* rule : lineRules_) {
@@ -396,7 +396,7 @@ std::optional<Caution> SignCollector::DatedEvidence(uint32_t person, const Perso
         // A birth year the rules could not read, or a later date hid from them.
         auto [date, line] = BirthWords(person, persons);
         return Caution{CautionCode::Spouse, line, std::move(date), persons.Key(person),
-                       facts.birthYear};
+                       static_cast<int>(facts.birthYear)};
     }
     const int earliest = estimates.EarliestYear(person);
     if (earliest != 0 && earliest >= startYear_) {
@@ -411,7 +411,7 @@ std::optional<Caution> SignCollector::DatedEvidence(uint32_t person, const Perso
 void SignCollector::CarrySpouseSigns(const PersonList& persons, const BirthEstimates& estimates) {
     // Breadth first from everyone with a dated reason or sign, along spouse links only: a
     // spouse of such a person has a sign already; their own other spouses get one through them.
-    std::vector<uint32_t> from(persons.Slots(), UINT32_MAX);
+    std::vector<bool> reached(persons.Slots(), false);
     std::deque<uint32_t> queue;
     for (uint32_t person = 0; person < persons.Slots(); ++person) {
         const TPersData& them = *persons.Object(person);
@@ -419,7 +419,7 @@ void SignCollector::CarrySpouseSigns(const PersonList& persons, const BirthEstim
             (MayCarry(person, persons) &&
              ((facts_[person].birthYear != 0) ||
               estimates.EarliestYear(person) >= std::max(startYear_, 1)))) {
-            from[person] = person;
+            reached[person] = true;
             queue.push_back(person);
         }
     }
@@ -432,11 +432,10 @@ void SignCollector::CarrySpouseSigns(const PersonList& persons, const BirthEstim
             }
             for (uint32_t member : FamilyMembers(FamilyIndex::Family(link))) {
                 const uint32_t spouse = FamilyIndex::Person(member);
-                if (FamilyIndex::AsChild(member) || from[spouse] != UINT32_MAX ||
-                    !MayCarry(spouse, persons)) {
+                if (FamilyIndex::AsChild(member) || reached[spouse] || !MayCarry(spouse, persons)) {
                     continue;
                 }
-                from[spouse] = person;
+                reached[spouse] = true;
                 carried_.emplace_back(spouse, person);
                 queue.push_back(spouse);
             }
@@ -526,14 +525,19 @@ Caution SignCollector::CarriedSpouse(uint32_t spouse, const PersonList& persons,
         if (next == carried_.end() || next->first != at) {
             break;
         }
-        path += fmt::format("{} of {}", SpouseWord(facts_[at].sex), persons.Key(next->second));
+        path += fmt::format("{} of {}", SpouseWord(Sex(at)), persons.Key(next->second));
         at = next->second;
         if (std::optional<Caution> dated = DatedEvidence(at, persons, estimates)) {
-            path += dated->Path.empty() ? fmt::format(", born {}", dated->Text)
-                                        : fmt::format(", {}: born {} or later", dated->Path,
-                                                      dated->Year);
-            return Caution{CautionCode::Spouse, dated->Line, std::move(dated->Text),
-                           persons.Key(spouse), dated->Year, std::move(path), false};
+            path += dated->Path.empty()
+                        ? fmt::format(", born {}", dated->Text)
+                        : fmt::format(", {}: born {} or later", dated->Path, dated->Year);
+            return Caution{CautionCode::Spouse,
+                           dated->Line,
+                           std::move(dated->Text),
+                           persons.Key(spouse),
+                           dated->Year,
+                           std::move(path),
+                           false};
         }
         path += ", ";
     }
@@ -543,15 +547,8 @@ Caution SignCollector::CarriedSpouse(uint32_t spouse, const PersonList& persons,
 void SignCollector::Finish(const PersonList& persons, CautionList& cautions) {
     facts_.resize(persons.Slots());
     ResolveLinks(persons);
-    std::vector<KnownYears> known(persons.Slots());
-    std::vector<char> sexes(persons.Slots());
-    for (uint32_t person = 0; person < persons.Slots(); ++person) {
-        known[person] = KnownYears{facts_[person].birthYear, facts_[person].deathYear};
-        sexes[person] = facts_[person].sex;
-    }
     marriages_.resize(index_.Families());
-    const BirthEstimates estimates(index_, known, marriages_, std::move(sexes));
-    std::vector<KnownYears>().swap(known);
+    const BirthEstimates estimates(index_, *this, marriages_, ThisYear());
     CarrySpouseSigns(persons, estimates);
     size_t next = 0;  // into evidence_, which is in person order
     std::vector<Caution> found;
@@ -614,6 +611,7 @@ void SignCollector::Finish(const PersonList& persons, CautionList& cautions) {
         }
     }
     std::vector<std::pair<uint32_t, uint32_t>>().swap(carried_);
+    std::vector<MarriageYear>().swap(marriages_);
 }
 
 }  // namespace kinshade

@@ -48,7 +48,7 @@ private:
 // Collects, while the analysis pass reads, what the signs are made of, and at its end turns it
 // into the cautions. Memory: a few bytes per individual and per family link; evidence is kept
 // only where it is recent enough to count.
-class SignCollector {
+class SignCollector : private BirthEstimates::People {
 public:
     explicit SignCollector(const TPruneOptions& options);
 
@@ -89,13 +89,23 @@ public:
     void Finish(const PersonList& persons, CautionList& cautions);
 
 private:
+    // Eight bytes: there is one for every individual.
     struct PersonFacts {
         uint32_t birthLine = 0;  // the line of the birth year's date
-        int16_t birthYear = 0;   // the largest year of a DATE directly under BIRT or CHR
-        bool deathRecord = false;
-        char sex = 0;           // 'M', 'F', or 0: unknown
-        int16_t deathYear = 0;  // the year of the date of the first death record that has one
+        // The largest year of a DATE directly under BIRT or CHR (years have four digits at most).
+        uint32_t birthYear : 14 = 0;
+        uint32_t deathYear : 14 = 0;  // of the date of the first death record that has one
+        uint32_t deathRecord : 1 = 0;
+        uint32_t sex : 2 = 0;  // 1: male, 2: female, 0: unknown
     };
+    KnownYears Years(uint32_t person) const override {
+        return {static_cast<int16_t>(facts_[person].birthYear),
+                static_cast<int16_t>(facts_[person].deathYear)};
+    }
+    char Sex(uint32_t person) const override {
+        const unsigned sex = facts_[person].sex;
+        return sex == 1 ? 'M' : sex == 2 ? 'F' : 0;
+    }
     // Eight bytes: there are a few of them for every individual.
     struct Link {
         uint32_t family;
