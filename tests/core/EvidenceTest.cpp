@@ -240,10 +240,11 @@ TEST(Cautions, BirthsEstimatedAcrossGenerationsAndSignsThatCarry) {
          "I3",
          "grandson of I1, born 1955 (line 4): born 1995 or later; parent I2, son of I1, born 1955 "
          "(line 4): born 1975 or later"},
+        // A year of birth mistyped far ahead: nobody is born after this year.
         {"NoEstimateInTheFuture",
-         Joined({Person("I1", 'F', "1990"), Person("I2", 'M'), Person("I3", 'M'),
+         Joined({Person("I1", 'F', "2990"), Person("I2", 'M'), Person("I3", 'M'),
                  Family("F1", "", "I1", {"I2"}), Family("F2", "I2", "", {"I3"})}),
-         "I3", "parent I2, son of I1, born 1990 (line 4): born 2010 or later"},
+         "I3", ""},
         {"SpouseWithAnUnreadableRecentBirth",
          Joined({Person("I1", 'F', "ABT. 1954"), Person("I2", 'M'), Family("F1", "I2", "I1", {})}),
          "I2",
