@@ -56,10 +56,12 @@ BirthEstimates::BirthEstimates(const FamilyIndex& index, const People& people,
     : index_(index), people_(people), thisYear_(thisYear), marriages_(marriages) {
     const size_t persons = index.personStart.empty() ? 0 : index.personStart.size() - 1;
     estimates_.resize(persons);
-    queued_.assign(persons, false);
+    best_.assign(index.Families(), FamilyBest{});
+    queued_.assign(index.Families(), false);
     for (uint32_t person = 0; person < persons; ++person) {
         if (const int16_t born = people.Years(person).born; born != 0) {
             estimates_[person] = Estimate{0, born, Step::Own, 0};
+            Offer(person);
         }
     }
     for (uint32_t family = 0; family < marriages.size() && family < index.Families(); ++family) {
@@ -72,43 +74,54 @@ BirthEstimates::BirthEstimates(const FamilyIndex& index, const People& people,
             }
         }
     }
-    // The dated in file order first, then whoever rose, first in first out, until none does.
-    for (uint32_t person = 0; person < persons; ++person) {
-        if (estimates_[person].step == Step::Own) {
-            PassOn(person);
-        }
-    }
+    // Each family passes on the latest of its spouses and of its children, first in first out,
+    // until no estimate rises: a family of thousands costs one look at each member per rise, not
+    // one per pair.
     while (!queue_.empty()) {
-        const uint32_t person = queue_.front();
+        const uint32_t family = queue_.front();
         queue_.pop_front();
-        queued_[person] = false;
-        PassOn(person);
+        queued_[family] = false;
+        PassOn(family);
     }
     std::deque<uint32_t>().swap(queue_);
     std::vector<bool>().swap(queued_);
+    std::vector<FamilyBest>().swap(best_);
 }
 
-void BirthEstimates::PassOn(uint32_t person) {
-    const Estimate from = estimates_[person];
-    if (from.links >= kLongestChain) {
-        return;
-    }
-    const int links = from.links + 1;
+void BirthEstimates::Offer(uint32_t person) {
+    const int year = estimates_[person].year;
     for (uint32_t link : index_.Links(person)) {
-        const bool asChild = FamilyIndex::AsChild(link);
-        for (uint32_t member : index_.Members(FamilyIndex::Family(link))) {
-            const uint32_t other = FamilyIndex::Person(member);
-            if (other == person) {
-                continue;
-            }
-            const bool otherIsChild = FamilyIndex::AsChild(member);
-            if (!asChild && otherIsChild) {
-                Raise(other, from.year + kShortestGeneration, Step::Child, person, links);
-            } else if (!asChild && !otherIsChild) {
-                Raise(other, from.year - kWidestGap, Step::Spouse, person, links);
-            } else if (asChild && otherIsChild) {
-                Raise(other, from.year - kWidestGap, Step::Sibling, person, links);
-            }
+        const uint32_t family = FamilyIndex::Family(link);
+        uint32_t& best = FamilyIndex::AsChild(link) ? best_[family].child : best_[family].spouse;
+        if (best == person || (best != kNobody && estimates_[best].year >= year)) {
+            continue;
+        }
+        best = person;
+        if (!queued_[family]) {
+            queued_[family] = true;
+            queue_.push_back(family);
+        }
+    }
+}
+
+void BirthEstimates::PassOn(uint32_t family) {
+    const auto [spouse, child] = best_[family];
+    auto from = [&](uint32_t best, uint32_t to, int years, Step step) {
+        if (best == kNobody || best == to) {
+            return;
+        }
+        const Estimate estimate = estimates_[best];
+        if (estimate.links < kLongestChain) {
+            Raise(to, estimate.year + years, step, best, estimate.links + 1);
+        }
+    };
+    for (uint32_t member : index_.Members(family)) {
+        const uint32_t person = FamilyIndex::Person(member);
+        if (FamilyIndex::AsChild(member)) {
+            from(spouse, person, kShortestGeneration, Step::Child);
+            from(child, person, -kWidestGap, Step::Sibling);
+        } else {
+            from(spouse, person, -kWidestGap, Step::Spouse);
         }
     }
 }
@@ -128,10 +141,7 @@ void BirthEstimates::Raise(uint32_t person, int year, Step step, uint32_t from, 
         return;
     }
     estimate = Estimate{from, static_cast<int16_t>(year), step, static_cast<uint8_t>(links)};
-    if (!queued_[person]) {
-        queued_[person] = true;
-        queue_.push_back(person);
-    }
+    Offer(person);
 }
 
 bool BirthEstimates::OnChain(uint32_t start, uint32_t person) const {

@@ -86,9 +86,18 @@ private:
         uint8_t links = 0;  // the length of the chain
     };
 
+    static constexpr uint32_t kNobody = UINT32_MAX;
+    // The spouse and the child with the latest estimate in a family, while estimating.
+    struct FamilyBest {
+        uint32_t spouse = kNobody;
+        uint32_t child = kNobody;
+    };
+
     void Raise(uint32_t person, int year, Step step, uint32_t from, int links);
-    // Raises the estimates of the person's relatives from the person's.
-    void PassOn(uint32_t person);
+    // A person's estimate rose: their families have it to pass on.
+    void Offer(uint32_t person);
+    // Raises the estimates of a family's members from its latest spouse and child.
+    void PassOn(uint32_t family);
     bool OnChain(uint32_t start, uint32_t person) const;
 
     const FamilyIndex& index_;
@@ -96,7 +105,8 @@ private:
     int thisYear_;
     std::span<const MarriageYear> marriages_;
     std::vector<Estimate> estimates_;
-    std::deque<uint32_t> queue_;  // persons whose estimate rose, to pass on
+    std::vector<FamilyBest> best_;
+    std::deque<uint32_t> queue_;  // families with an estimate to pass on
     std::vector<bool> queued_;
 };
 

@@ -411,7 +411,9 @@ std::optional<Caution> SignCollector::DatedEvidence(uint32_t person, const Perso
 void SignCollector::CarrySpouseSigns(const PersonList& persons, const BirthEstimates& estimates) {
     // Breadth first from everyone with a dated reason or sign, along spouse links only: a
     // spouse of such a person has a sign already; their own other spouses get one through them.
+    // Each family is looked through once, however many spouses it has.
     std::vector<bool> reached(persons.Slots(), false);
+    std::vector<bool> lookedThrough(index_.Families(), false);
     std::deque<uint32_t> queue;
     for (uint32_t person = 0; person < persons.Slots(); ++person) {
         const TPersData& them = *persons.Object(person);
@@ -427,10 +429,12 @@ void SignCollector::CarrySpouseSigns(const PersonList& persons, const BirthEstim
         const uint32_t person = queue.front();
         queue.pop_front();
         for (uint32_t link : PersonLinks(person)) {
-            if (FamilyIndex::AsChild(link)) {
+            const uint32_t family = FamilyIndex::Family(link);
+            if (FamilyIndex::AsChild(link) || lookedThrough[family]) {
                 continue;
             }
-            for (uint32_t member : FamilyMembers(FamilyIndex::Family(link))) {
+            lookedThrough[family] = true;
+            for (uint32_t member : FamilyMembers(family)) {
                 const uint32_t spouse = FamilyIndex::Person(member);
                 if (FamilyIndex::AsChild(member) || reached[spouse] || !MayCarry(spouse, persons)) {
                     continue;
@@ -472,12 +476,18 @@ void SignCollector::RelativeCautions(uint32_t person, const PersonList& persons,
         bool done = false;
         for (uint32_t mine : own) {
             const uint32_t family = FamilyIndex::Family(mine);
-            if (done || FamilyIndex::AsChild(mine) == throughOwnFamily) {
+            if (done) {
+                break;
+            }
+            if (FamilyIndex::AsChild(mine) == throughOwnFamily) {
                 continue;
             }
             for (uint32_t member : FamilyMembers(family)) {
                 const uint32_t other = FamilyIndex::Person(member);
-                if (done || other == person || FamilyIndex::AsChild(member) != relativeIsChild) {
+                if (done) {
+                    break;
+                }
+                if (other == person || FamilyIndex::AsChild(member) != relativeIsChild) {
                     continue;
                 }
                 if (kind == CautionCode::Spouse) {
