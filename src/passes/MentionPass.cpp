@@ -1,10 +1,25 @@
 #include "passes/MentionPass.h"
 
+#include <fmt/format.h>
+
 #include "passes/AnalysisPass.h"
 #include "passes/PassCursor.h"
 #include "platform/Text.h"
 
 namespace kinshade {
+
+std::string MentionPlace(const Mention& mention) {
+    return fmt::format("{} (line {}{})", mention.record, mention.line,
+                       mention.oneLine ? "" : ", split between lines");
+}
+
+MentionsByPerson IndexByPerson(const std::vector<Mention>& mentions) {
+    MentionsByPerson index;
+    for (size_t i = 0; i < mentions.size(); ++i) {
+        index[mentions[i].person].push_back(i);
+    }
+    return index;
+}
 
 MentionPass::MentionPass(const TPruneOptions& options, const TLivingList& livingPersons,
                          const FamilyList& livingFamilies, const FamilyList& livingOnlyRecords,

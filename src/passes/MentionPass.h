@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "gedcom/ReadGed.h"
@@ -23,6 +24,13 @@ struct Mention {
     uint32_t line = 0;    // the line of the input the name begins on
     bool oneLine = true;  // false: split between two lines, which --mask-mentions leaves as is
 };
+
+// Where a mention stands, in words: "I1 (line 7)", "N1 (line 23, split between lines)".
+std::string MentionPlace(const Mention& mention);
+
+// The mentions of each person named (by position in AllPersons): their indexes, in file order.
+using MentionsByPerson = std::unordered_map<uint32_t, std::vector<size_t>>;
+MentionsByPerson IndexByPerson(const std::vector<Mention>& mentions);
 
 // A read of the input, once the living list and what goes with it are final, that finds where
 // the texts the output publishes (NOTE and TEXT values with their CONT and CONC lines, shared NOTE

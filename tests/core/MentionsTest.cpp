@@ -6,12 +6,14 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "gedcom/ReadGed.h"
 #include "gedcom/WriteGed.h"
 #include "passes/MentionFinder.h"
 #include "passes/OutputPass.h"
 #include "platform/FileSystem.h"
+#include "support/CliRun.h"
 #include "support/Pruning.h"
 #include "support/TestSupport.h"
 
@@ -254,6 +256,47 @@ TEST(MaskMentions, WithoutTheOptionTheOutputIsTheSameAsBefore) {
         writer.Close();
     }
     EXPECT_EQ(output, expected);
+}
+
+TEST(MentionsCli, TheReportsListThemAndPruneCountsWhatIsLeft) {
+    test::TempDir dir;
+    const std::string file = dir.File("family.ged");
+    test::WriteFile(file, test::CrLf(kFile));
+
+    test::CliOutcome json = test::RunCli({"analyse", "--json", file.c_str()});
+    ASSERT_EQ(json.code, 0) << json.err;
+    const nlohmann::json expected = nlohmann::json::parse(R"([
+        {"person": "I2", "name": "Jane Smith", "record": "I1", "line": 7, "split": false},
+        {"person": "I2", "name": "SMITH, Jane", "record": "I1", "line": 8, "split": false},
+        {"person": "I4", "name": "baker john", "record": "N1", "line": 23, "split": false}])");
+    EXPECT_EQ(nlohmann::json::parse(json.out)["mentions"], expected);
+
+    test::CliOutcome explained = test::RunCli({"analyse", "--explain", file.c_str()});
+    ASSERT_EQ(explained.code, 0) << explained.err;
+    EXPECT_NE(explained.out.find("\tborn 1990 (line 13); named in published notes: I1 (line 7), "
+                                 "I1 (line 8)\n"),
+              std::string::npos)
+        << explained.out;
+    const std::string section =
+        "\nLiving people named in published notes (person, name, record, line):\n"
+        "I2\tJane Smith\tI1\t7\nI2\tSMITH, Jane\tI1\t8\nI4\tbaker john\tN1\t23\n";
+    EXPECT_TRUE(explained.out.ends_with(section)) << explained.out;
+
+    const std::pair<std::vector<const char*>, std::string> prunes[] = {
+        {{"--names", "initials"},
+         "kinshade-cli: 3 mentions of living people remain in published notes (--mask-mentions "
+         "writes them as their names are written)\n"},
+        {{"--names", "initials", "--mask-mentions"}, ""},
+        {{"--names", "asis"}, ""},  // the names are published as they are anyway
+    };
+    for (const auto& [options, err] : prunes) {
+        std::vector<const char*> args{"prune", "--output", "-"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back(file.c_str());
+        test::CliOutcome pruned = test::RunCli(args);
+        EXPECT_EQ(pruned.code, 0);
+        EXPECT_EQ(pruned.err, err);
+    }
 }
 
 }  // namespace
