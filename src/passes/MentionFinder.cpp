@@ -6,6 +6,10 @@ namespace kinshade {
 
 namespace {
 
+uint64_t FirstWords(uint32_t first, uint32_t second) {
+    return (uint64_t{first} << 32) | second;
+}
+
 bool IsAsciiAlnum(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -146,7 +150,8 @@ void MentionFinder::AddForm(const std::vector<std::string>& words, uint32_t pers
     auto [it, added] = formIds_.try_emplace(key, static_cast<uint32_t>(forms_.size()));
     if (added) {
         forms_.push_back(Form{std::move(ids), {}});
-        formsByFirstWord_.emplace(forms_.back().words.front(), it->second);
+        formsByFirstWords_.emplace(FirstWords(forms_.back().words[0], forms_.back().words[1]),
+                                   it->second);
         longestForm_ = std::max(longestForm_, forms_.back().words.size());
     }
     std::vector<uint32_t>& people = forms_[it->second].people;
@@ -166,13 +171,16 @@ size_t MentionFinder::UnsettledFrom(std::string_view text) const {
 
 size_t MentionFinder::MatchAt(const std::vector<RunWord>& run, uint32_t& form) const {
     size_t longest = 0;
-    auto [first, last] = formsByFirstWord_.equal_range(run.front().id);
+    if (run.size() < 2) {
+        return 0;
+    }
+    auto [first, last] = formsByFirstWords_.equal_range(FirstWords(run[0].id, run[1].id));
     for (auto it = first; it != last; ++it) {
         const std::vector<uint32_t>& words = forms_[it->second].words;
         if (words.size() <= longest || words.size() > run.size()) {
             continue;
         }
-        size_t k = 1;
+        size_t k = 2;
         while (k < words.size() && run[k].id == words[k]) {
             ++k;
         }

@@ -65,7 +65,9 @@ private:
 
     std::unordered_map<std::string, uint32_t> wordIds_;
     std::unordered_map<std::string, uint32_t> formIds_;  // by the word ids, joined
-    std::unordered_multimap<uint32_t, uint32_t> formsByFirstWord_;
+    // By their first two words (every name has two): a common given name alone would lead to
+    // thousands of forms.
+    std::unordered_multimap<uint64_t, uint32_t> formsByFirstWords_;
     std::vector<Form> forms_;
     size_t longestForm_ = 0;
 };

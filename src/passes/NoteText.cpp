@@ -15,22 +15,6 @@ bool NoteText::Continues(int level, std::string_view tag) const {
     return open_ && level == lines_[0].level + 1 && (TagIs(tag, "CONT") || TagIs(tag, "CONC"));
 }
 
-bool NoteText::Take(int level, std::string_view tag, std::string_view value, std::string_view xref,
-                    uint32_t number, const std::function<void()>& ended) {
-    if (Continues(level, tag)) {
-        Add(level, tag, value, number);
-        return true;
-    }
-    if (open_) {
-        ended();
-    }
-    if (!Begins(tag, value)) {
-        return false;
-    }
-    Begin(level, tag, value, xref, number);
-    return true;
-}
-
 NoteText::Line& NoteText::NextLine() {
     if (count_ == lines_.size()) {
         lines_.emplace_back();

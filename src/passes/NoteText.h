@@ -48,8 +48,23 @@ public:
     // Takes a line of a record the output publishes: true when the line is one of a text (held
     // until the text ends), false for any other line. Before a line that does not continue the
     // open text, calls ended(), which must Close it.
+    // (A template: it runs for every line of the output.)
+    template <class Ended>
     bool Take(int level, std::string_view tag, std::string_view value, std::string_view xref,
-              uint32_t number, const std::function<void()>& ended);
+              uint32_t number, Ended&& ended) {
+        if (Continues(level, tag)) {
+            Add(level, tag, value, number);
+            return true;
+        }
+        if (open_) {
+            ended();
+        }
+        if (!Begins(tag, value)) {
+            return false;
+        }
+        Begin(level, tag, value, xref, number);
+        return true;
+    }
 
     void Begin(int level, std::string_view tag, std::string_view value, std::string_view xref,
                uint32_t number);
