@@ -1,47 +1,18 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/Cli.h"
 #include "cli/Explain.h"
 #include "cli/PruneOptionsArgs.h"
+#include "job/PruneJob.h"
 #include "platform/Error.h"
 
 namespace kinshade::cli {
-
-namespace {
-
-// A field of the listing with the bytes that would split it escaped (a name can hold a TAB, or a
-// CR from a joined line): backslash, TAB, LF and CR become \\, \t, \n and \r.
-void AppendField(std::string& out, std::string_view field) {
-    // Nearly every field has none of them: whole runs are appended at once.
-    for (;;) {
-        size_t special = field.find_first_of("\\\t\n\r");
-        out.append(field.substr(0, special));
-        if (special == std::string_view::npos) {
-            return;
-        }
-        out += '\\';
-        switch (field[special]) {
-            case '\t':
-                out += 't';
-                break;
-            case '\n':
-                out += 'n';
-                break;
-            case '\r':
-                out += 'r';
-                break;
-            default:
-                out += '\\';
-        }
-        field.remove_prefix(special + 1);
-    }
-}
-
-}  // namespace
 
 void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
     auto* command = app.add_subcommand(
@@ -59,8 +30,14 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
         const std::shared_ptr<const Analysis> analysis = args->Analyse(console.err);
         LeaveAtExit(console, analysis);
         const Analysis& state = *analysis;
+        // Found only for a report that shows them: it takes one more read of the file, which
+        // standard input does not allow.
+        std::optional<std::vector<Mention>> mentions;
+        if ((*explain || *asJson) && state.InputFileName() != "-" && state.Read().Identity) {
+            mentions = PruneJob(analysis).FindMentions();
+        }
         if (*asJson) {
-            WriteJson(state, *args, console.out);
+            WriteJson(state, *args, mentions ? &*mentions : nullptr, console.out);
             console.out << std::flush;
             exitCode = kExitOk;
             return;
@@ -68,6 +45,7 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
 
         // Marked by identifier, as the output pass decides: records that share an identifier
         // (or have none) are all masked or removed together.
+        const MentionsByPerson named = mentions ? IndexByPerson(*mentions) : MentionsByPerson();
         const auto& living = state.LivingPersons();
         std::string text;
         uint32_t position = 0;
@@ -79,7 +57,8 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
             AppendField(text, person->Name);
             if (*explain) {
                 text += '\t';
-                AppendField(text, Explanation(state, position));
+                AppendField(text, mentions ? Explanation(state, position, named, *mentions)
+                                           : Explanation(state, position));
             }
             text += '\n';
             ++position;
@@ -88,6 +67,9 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
                 text.clear();
             }
         });
+        if (mentions) {
+            text += MentionSection(state, *mentions);
+        }
         console.out << text << std::flush;
         if (console.errIsTerminal) {
             console.err << state.AllPersons().Count() << " individuals, "

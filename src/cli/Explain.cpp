@@ -56,6 +56,32 @@ json CautionJson(const Caution& caution) {
 
 }  // namespace
 
+void AppendField(std::string& out, std::string_view field) {
+    // Nearly every field has none of them: whole runs are appended at once.
+    for (;;) {
+        size_t special = field.find_first_of("\\\t\n\r");
+        out.append(field.substr(0, special));
+        if (special == std::string_view::npos) {
+            return;
+        }
+        out += '\\';
+        switch (field[special]) {
+            case '\t':
+                out += 't';
+                break;
+            case '\n':
+                out += 'n';
+                break;
+            case '\r':
+                out += 'r';
+                break;
+            default:
+                out += '\\';
+        }
+        field.remove_prefix(special + 1);
+    }
+}
+
 std::string Explanation(const Analysis& state, uint32_t position) {
     std::string text = state.AllPersons().Object(position)->ReasonText();
     const char* separator = "; may be living: ";
@@ -67,7 +93,42 @@ std::string Explanation(const Analysis& state, uint32_t position) {
     return text;
 }
 
-void WriteJson(const Analysis& state, const PruneOptionsArgs& args, std::ostream& out) {
+std::string Explanation(const Analysis& state, uint32_t position, const MentionsByPerson& index,
+                        const std::vector<Mention>& mentions) {
+    std::string text = Explanation(state, position);
+    auto named = index.find(position);
+    if (named == index.end()) {
+        return text;
+    }
+    const char* separator = "; named in published notes: ";
+    for (size_t i : named->second) {
+        text += separator;
+        text += MentionPlace(mentions[i]);
+        separator = ", ";
+    }
+    return text;
+}
+
+std::string MentionSection(const Analysis& state, const std::vector<Mention>& mentions) {
+    if (mentions.empty()) {
+        return {};
+    }
+    std::string text = "\nLiving people named in published notes (person, name, record, line):\n";
+    for (const Mention& mention : mentions) {
+        for (std::string_view field :
+             {std::string_view(state.AllPersons().Key(mention.person)),
+              std::string_view(mention.written), std::string_view(mention.record)}) {
+            AppendField(text, field);
+            text += '\t';
+        }
+        text += std::to_string(mention.line);
+        text += '\n';
+    }
+    return text;
+}
+
+void WriteJson(const Analysis& state, const PruneOptionsArgs& args,
+               const std::vector<Mention>* mentions, std::ostream& out) {
     const TPruneOptions& o = state.PruneOptions();
     json options = json::object();
     for (const OptionRow& row : OptionRows()) {
@@ -112,6 +173,21 @@ void WriteJson(const Analysis& state, const PruneOptionsArgs& args, std::ostream
                         {"reason", Reason(person)},
                         {"cautions", std::move(cautions)}};
         out << (position == 0 ? "\n" : ",\n") << individual.dump();
+    }
+    out << "\n],\"mentions\":";
+    if (mentions == nullptr) {
+        out << "null}\n";
+        return;
+    }
+    out << '[';
+    for (size_t i = 0; i < mentions->size(); ++i) {
+        const Mention& mention = (*mentions)[i];
+        json entry{{"person", Text(state.AllPersons().Key(mention.person))},
+                   {"name", Text(mention.written)},
+                   {"record", Text(mention.record)},
+                   {"line", mention.line},
+                   {"split", !mention.oneLine}};
+        out << (i == 0 ? "\n" : ",\n") << entry.dump();
     }
     out << "\n]}\n";
 }

@@ -42,6 +42,24 @@ bool ApplyMoves(PruneJob& job, const PruneArgs& args, std::ostream& err) {
     return true;
 }
 
+// The names of living people that the output still writes as they stand in published notes; with
+// names kept as they are, that is what was asked for.
+void ReportMentions(const OutputCounts& counts, const TPruneOptions& options, std::ostream& err) {
+    if (counts.MentionsLeft == 0 || (options.KeepsLiving() && options.NameAs == NameStyle::AsIs)) {
+        return;
+    }
+    const bool one = counts.MentionsLeft == 1;
+    err << "kinshade-cli: " << counts.MentionsLeft << (one ? " mention" : " mentions")
+        << " of living people";
+    if (options.MaskMentions) {
+        err << " split between two lines " << (one ? "remains" : "remain")
+            << " in published notes as written\n";
+    } else {
+        err << ' ' << (one ? "remains" : "remain")
+            << " in published notes (--mask-mentions writes them as their names are written)\n";
+    }
+}
+
 }  // namespace
 
 void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
@@ -87,13 +105,15 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
         }
         if (args->output == "-") {
             console.out.flush();
-            job->WritePrunedText(StandardOutput());
+            OutputCounts counts = job->WritePrunedText(StandardOutput());
+            ReportMentions(counts, job->Analysed().PruneOptions(), console.err);
             exitCode = kExitOk;
             return;
         }
         PruneResult result = args->output.empty()
                                  ? job->WritePrunedFile(*temp)
                                  : job->WritePrunedFileTo(args->output, args->force, *temp);
+        ReportMentions(result.Counts, job->Analysed().PruneOptions(), console.err);
         if (!result.SyncWarning.empty()) {
             console.err << "kinshade-cli: warning: " << result.SyncWarning << '\n';
         }

@@ -76,12 +76,29 @@ void PruneJob::FindFamilies(Families& families) {
 
 PrunedTextWriter PruneJob::OutputPassOver(TReadGed& input, const Families& families) {
     return [this, &input, &families](TWriteGed& output) {
-        OutputCounts counts = OutputPass(analysis_->PruneOptions(), LivingPersons(),
-                                         families.living, families.livingOnlyRecords, progress_)
-                                  .Run(input, output);
+        OutputPass pass(analysis_->PruneOptions(), LivingPersons(), families.living,
+                        families.livingOnlyRecords, progress_);
+        pass.CountMentions();
+        OutputCounts counts = pass.Run(input, output);
         analysis_->Read().CheckRead(input);
         return counts;
     };
+}
+
+std::vector<Mention> PruneJob::FindMentions() {
+    std::vector<Mention> mentions;
+    const MentionFinder finder(LivingPersons());
+    if (finder.Empty()) {
+        return mentions;
+    }
+    Families families;
+    FindFamilies(families);
+    std::unique_ptr<TReadGed> input = ReopenInput();
+    MentionPass(analysis_->PruneOptions(), LivingPersons(), families.living,
+                families.livingOnlyRecords, finder, progress_)
+        .Run(*input, mentions);
+    analysis_->Read().CheckRead(*input);
+    return mentions;
 }
 
 PruneResult PruneJob::WritePrunedFile() {

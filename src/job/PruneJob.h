@@ -7,6 +7,7 @@
 
 #include "job/Analysis.h"
 #include "passes/FileReplacement.h"
+#include "passes/MentionPass.h"
 #include "passes/OutputNames.h"
 #include "passes/PersonLists.h"
 #include "passes/Progress.h"
@@ -60,6 +61,12 @@ public:
     // analysis's fingerprints ("FILE changed since it was analysed; analyse it again" when they
     // differ); otherwise (a UTF-16 file, a command's analysis) reads the input up to the record.
     std::optional<std::string> PreviewRecord(uint32_t position) const;
+
+    // Where the texts the output will publish name withheld people, as the lists now stand, in
+    // file order (see MentionPass). Reads the input once more (and once before that when the
+    // records only the living refer to are left out); reads nothing when no withheld person has a
+    // name of two words. Raises Error as writing does for an input changed since the analysis.
+    std::vector<Mention> FindMentions();
 
 private:
     struct Families;

@@ -114,6 +114,16 @@ void DetailsPanel::Render() {
         }
         why += QStringLiteral("</ul>");
     }
+    if (mentionIndex_ != nullptr) {
+        if (auto named = mentionIndex_->find(position); named != mentionIndex_->end()) {
+            QStringList places;
+            for (size_t i : named->second) {
+                places << DisplayText(MentionPlace((*mentions_)[i]), characterSet);
+            }
+            why += QStringLiteral("<p>Named in published notes: ") +
+                   Html(places.join(QStringLiteral(", "))) + QStringLiteral("</p>");
+        }
+    }
     QString output = QStringLiteral("<p>In the output: ");
     if (previewDue_) {
         output += QStringLiteral("reading the file\u2026</p>");

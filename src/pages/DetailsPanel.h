@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <optional>
 
+#include "passes/MentionPass.h"
+
 namespace kinshade {
 
 class TPersData;
@@ -28,6 +30,12 @@ public:
     // Reads the record now when a reading is due.
     void FinishPreview();
     const TPersData* Record() const { return record_; }
+    // Where published notes name people (kept by the page, which finds them again after moves).
+    void SetMentions(const std::vector<Mention>* mentions, const MentionsByPerson* index) {
+        mentions_ = mentions;
+        mentionIndex_ = index;
+        Render();
+    }
 
     // Room for the reason, a caution or two and the first lines of the record.
     QSize sizeHint() const override;
@@ -45,6 +53,8 @@ private:
     std::optional<QString> preview_;
     QString previewError_;
     QTimer previewTimer_;
+    const std::vector<Mention>* mentions_ = nullptr;
+    const MentionsByPerson* mentionIndex_ = nullptr;
 };
 
 }  // namespace kinshade

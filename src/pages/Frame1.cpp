@@ -197,6 +197,9 @@ void TFrame1::BuildControls() {
     DropLivingOnlyChk = MakeControl<WrappingCheckBox>(
         GroupBox2, "DropLivingOnlyChk",
         "&Also remove notes, sources and media that only living people refer to");
+    MaskMentionsChk = MakeControl<WrappingCheckBox>(
+        GroupBox2, "MaskMentionsChk",
+        "Write living &people's names in notes the way their names are written");
 }
 
 void TFrame1::BuildLayout() {
@@ -233,6 +236,7 @@ void TFrame1::BuildLayout() {
     treatment->addWidget(GroupBox3);
     treatment->addSpacing(8);
     treatment->addWidget(DropLivingOnlyChk);
+    treatment->addWidget(MaskMentionsChk);
     treatment->addStretch();
 
     // The file, with "Browse" on the line of its name, which grows with the page.
@@ -275,9 +279,9 @@ void TFrame1::BuildLayout() {
 void TFrame1::SetTabOrder() {
     // Reading order: the file, then the left column, then the right one.
     const std::initializer_list<QWidget*> order = {
-        BrowseBut,        StartDateBox,   FamilyDateBox,    NoDateLivesChk, CautiousChk,
-        DatelessDeathChk, UseNoteFlagChk, UseInWebChk,      KeepRecChk,     NameAsIsBut,
-        NameInitialsBut,  NameLivingBut,  DropLivingOnlyChk};
+        BrowseBut,        StartDateBox,   FamilyDateBox,     NoDateLivesChk, CautiousChk,
+        DatelessDeathChk, UseNoteFlagChk, UseInWebChk,       KeepRecChk,     NameAsIsBut,
+        NameInitialsBut,  NameLivingBut,  DropLivingOnlyChk, MaskMentionsChk};
     for (auto it = order.begin(); std::next(it) != order.end(); ++it) {
         setTabOrder(*it, *std::next(it));
     }
@@ -317,6 +321,10 @@ void TFrame1::SetToolTips() {
         {DropLivingOnlyChk,
          "Leaves out of the output every note, source and media record that only living people "
          "refer to."},
+        {MaskMentionsChk,
+         "Where a published note names a living person by given names and surname, the name is "
+         "written as the person's own name is: as initials, or as \"Living\" (always so when "
+         "the living are removed). Names left as they are stay as they are."},
     };
     for (const auto& [control, tip] : tips) {
         control->setToolTip(QString::fromUtf8(tip));
@@ -363,6 +371,7 @@ void TFrame1::ShowOptions() {
     CautiousChk->setChecked(options.Cautious);
     DatelessDeathChk->setChecked(options.DatelessDeath);
     DropLivingOnlyChk->setChecked(options.DropLivingOnly);
+    MaskMentionsChk->setChecked(options.MaskMentions);
     // An empty StartDate leaves both boxes at their defaults and both years as stored. Otherwise
     // each option takes the year its box shows, so that the analysis uses what the user sees.
     if (!options.StartDate.empty()) {
@@ -380,6 +389,7 @@ void TFrame1::Connect() {
     connect(CautiousChk, &QCheckBox::toggled, this, &TFrame1::CautiousChkChange);
     connect(DatelessDeathChk, &QCheckBox::toggled, this, &TFrame1::DatelessDeathChkChange);
     connect(DropLivingOnlyChk, &QCheckBox::toggled, this, &TFrame1::DropLivingOnlyChkChange);
+    connect(MaskMentionsChk, &QCheckBox::toggled, this, &TFrame1::MaskMentionsChkChange);
     connect(UseNoteFlagChk, &QCheckBox::toggled, this, &TFrame1::UseNoteFlagChkChange);
     connect(UseInWebChk, &QCheckBox::toggled, this, &TFrame1::UseInWebChkChange);
     for (QRadioButton* button : {NameAsIsBut, NameInitialsBut, NameLivingBut}) {
@@ -503,6 +513,10 @@ void TFrame1::DatelessDeathChkChange() {
 
 void TFrame1::DropLivingOnlyChkChange() {
     state_.PruneOptions.DropLivingOnly = DropLivingOnlyChk->isChecked();
+}
+
+void TFrame1::MaskMentionsChkChange() {
+    state_.PruneOptions.MaskMentions = MaskMentionsChk->isChecked();
 }
 
 void TFrame1::UseNoteFlagChkChange() {

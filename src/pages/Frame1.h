@@ -46,6 +46,7 @@ public:
     void NoDateLivesChkChange();
     void CautiousChkChange();
     void DropLivingOnlyChkChange();
+    void MaskMentionsChkChange();
     void DatelessDeathChkChange();
     void UseNoteFlagChkChange();
     void UseInWebChkChange();
@@ -68,6 +69,7 @@ public:
     QRadioButton* NameInitialsBut;
     QRadioButton* NameLivingBut;
     QCheckBox* DropLivingOnlyChk;
+    QCheckBox* MaskMentionsChk;
     QGroupBox* GroupBox4;
     QGroupBox* GroupBox1;
     QLabel* Label2;

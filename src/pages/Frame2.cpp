@@ -20,6 +20,9 @@
 #include "pages/TextOrder.h"
 #include "pages/WarningsPanel.h"
 #include "pages/WizardState.h"
+#include "platform/Error.h"
+#include "ui/CharacterSets.h"
+#include "ui/DisplayText.h"
 #include "ui/help/HelpContext.h"
 
 namespace kinshade {
@@ -189,6 +192,45 @@ void TFrame2::LayOut() {
 
 void TFrame2::PrepareLists(ProgressObserver* progress) {
     prepared_ = std::make_unique<ReviewRows>(BuildReviewRows(state_, *textOrder_, progress));
+    state_.Job->SetProgress(progress);
+    FindMentions();
+    state_.Job->SetProgress(nullptr);
+    mentionsFound_ = true;
+}
+
+void TFrame2::FindMentions() {
+    mentions_.clear();
+    mentionIndex_.clear();
+    mentionsError_.clear();
+    try {
+        mentions_ = state_.Job->FindMentions();
+    } catch (const Error& error) {
+        if (error.Which() == Error::Kind::Cancelled) {
+            throw;
+        }
+        mentionsError_ = DisplayText(error.what());
+    }
+    mentionIndex_ = IndexByPerson(mentions_);
+}
+
+void TFrame2::ShowWarnings() {
+    const Analysis& analysis = state_.Analysed();
+    const std::string& characterSet = analysis.CharacterSet();
+    QStringList lines;
+    if (!mentionsError_.isEmpty()) {
+        lines << QStringLiteral("Names of living people in notes could not be looked for: ") +
+                     mentionsError_;
+    }
+    for (const Mention& mention : mentions_) {
+        lines << QStringLiteral("%1 (%2), living, is named in a published note: \"%3\" in %4.")
+                     .arg(DisplayText(analysis.ReadableName(mention.person), characterSet),
+                          DisplayText(analysis.AllPersons().Key(mention.person), characterSet),
+                          DisplayText(mention.written, characterSet)
+                              .replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                          DisplayText(MentionPlace(mention), characterSet));
+    }
+    Warnings->Show(analysis.ReadWarnings(), analysis.ReadWarningCount(), shared_, lines);
+    Details->SetMentions(&mentions_, &mentionIndex_);
 }
 
 void TFrame2::FillLists() {
@@ -215,8 +257,12 @@ void TFrame2::FillLists() {
     ToOtherBut->setEnabled(false);
     detailsGrid_ = nullptr;
     Details->Clear();
-    Warnings->Show(state_.Analysed().ReadWarnings(), state_.Analysed().ReadWarningCount(),
-                   rows->Shared);
+    shared_ = rows->Shared;
+    if (!mentionsFound_) {
+        FindMentions();
+    }
+    mentionsFound_ = false;
+    ShowWarnings();
     ShowCounts();
 }
 
@@ -242,6 +288,11 @@ void TFrame2::ReleaseRows() {
     }
     ToLivingBut->setEnabled(false);
     ToOtherBut->setEnabled(false);
+    Details->SetMentions(nullptr, nullptr);
+    mentions_.clear();
+    mentionIndex_.clear();
+    mentionsFound_ = false;
+    shared_.clear();
     Warnings->Clear();
     ShowCounts();
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "pages/ReviewMoves.h"
+#include "pages/WarningsPanel.h"
+#include "passes/MentionPass.h"
 #include "passes/Progress.h"
 
 class QLabel;
@@ -120,6 +122,10 @@ private:
     // After a move or its undoing: the rows selected where they are now, in the grid picked, so
     // that they can be moved on, and shown in the details.
     void Settle(RowGrid* landed, const std::vector<bool>& marked);
+    // Finds again where published notes name the living as the lists now stand (one more read of
+    // the file), and shows it in the warnings and the details.
+    void FindMentions();
+    void ShowWarnings();
 
     TWizardState& state_;
     Dialogs& dialogs_;
@@ -128,6 +134,12 @@ private:
     std::unique_ptr<TextOrder> textOrder_;
     std::shared_ptr<RowTable> table_;       // the rows both lists show
     std::unique_ptr<ReviewRows> prepared_;  // by PrepareLists, for FillLists
+    std::vector<SharedIdentifier> shared_;  // for the warnings
+    // Where published notes name the living, or why they could not be looked for.
+    std::vector<Mention> mentions_;
+    MentionsByPerson mentionIndex_;
+    QString mentionsError_;
+    bool mentionsFound_ = false;  // by PrepareLists, for FillLists
     QTimer* searchDelay_;
 };
 

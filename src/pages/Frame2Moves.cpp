@@ -163,6 +163,9 @@ void TFrame2::Settle(RowGrid* landed, const std::vector<bool>& marked) {
     ToOtherBut->setEnabled(living && picked);
     ToLivingBut->setEnabled(!living && picked);
     ShowCounts();
+    // Who is named where depends on who is withheld, and whose notes are published.
+    FindMentions();
+    ShowWarnings();
     FollowInDetails(landed);
 }
 

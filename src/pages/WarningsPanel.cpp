@@ -39,7 +39,7 @@ WarningsPanel::WarningsPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void WarningsPanel::Show(const std::vector<ReadWarning>& kept, size_t total,
-                         const std::vector<SharedIdentifier>& shared) {
+                         const std::vector<SharedIdentifier>& shared, const QStringList& mentions) {
     QStringList lines;
     for (const ReadWarning& warning : kept) {
         lines << QStringLiteral("line %1: ").arg(warning.line) + DisplayText(warning.message);
@@ -57,8 +57,9 @@ void WarningsPanel::Show(const std::vector<ReadWarning>& kept, size_t total,
                      .arg(identifier.Records == 2 ? QStringLiteral("both")
                                                   : QStringLiteral("them all"));
     }
+    lines << mentions;
     List->setPlainText(lines.join(QLatin1Char('\n')));
-    const size_t count = total + shared.size();
+    const size_t count = total + shared.size() + static_cast<size_t>(mentions.size());
     Toggle->setEnabled(count > 0);
     Toggle->setText(count > 0 ? QStringLiteral("Warnings (%1)").arg(count)
                               : QStringLiteral("No warnings"));

@@ -14,6 +14,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLivingName = "Living - details withheld";
 constexpr std::string_view kLivingPersonNote = "Living Person - details withheld";
 constexpr std::string_view kLivingSpouseNote = "Living Spouse(s) - details withheld";
+constexpr std::string_view kLivingMention = "Living";
 constexpr size_t kKeptFamilyLines = 4096;
 
 // While it lasts, lines the writer copies from the reader's buffer are written before the
@@ -62,6 +63,73 @@ OutputPass::OutputPass(const TPruneOptions& options, const TLivingList& livingPe
     if (!options_.KeepsLiving()) {
         livingFamilies_.ForEach([this](const std::string& key, void*) { livingTargets_.Add(key); });
     }
+    // Names kept as they are stay as they are in notes too.
+    maskMentions_ =
+        options_.MaskMentions && (!options_.KeepsLiving() || options_.NameAs != NameStyle::AsIs);
+    if (maskMentions_) {
+        CountMentions();
+    }
+}
+
+void OutputPass::CountMentions() {
+    if (!mentionFinder_) {
+        mentionFinder_ = std::make_unique<MentionFinder>(livingPersons_);
+    }
+    if (mentionFinder_->Empty()) {
+        mentionFinder_.reset();
+    } else if (!note_) {
+        note_ = std::make_unique<NoteText>(*mentionFinder_, maskMentions_);
+    }
+}
+
+// Only counting, every line is written at once, as it is without mentions.
+void OutputPass::PublishLine(TWriteGed& output, const TReadGed& reader, bool withXRef) {
+    if (note_ &&
+        note_->Take(reader.Level(), reader.Tag(), reader.Value(),
+                    withXRef ? reader.XRef() : std::string_view(), 0, [&] { EndText(output); }) &&
+        maskMentions_) {
+        return;
+    }
+    WriteCurrentLine(output, reader, withXRef);
+}
+
+void OutputPass::PublishLine(TWriteGed& output, int level, std::string_view tag,
+                             std::string_view value) {
+    if (note_ && note_->Take(level, tag, value, {}, 0, [&] { EndText(output); }) && maskMentions_) {
+        return;
+    }
+    output.WriteLine(level, tag, value);
+}
+
+void OutputPass::EndText(TWriteGed& output) {
+    if (!note_ || !note_->Open()) {
+        return;
+    }
+    const std::vector<NoteText::Mention>& mentions = note_->Close();
+    for (const NoteText::Mention& mention : mentions) {
+        const size_t people = mentionFinder_->PeopleOf(mention.found).size();
+        mentions_ += people;
+        mentionsLeft_ += maskMentions_ && mention.oneLine ? 0 : people;
+    }
+    if (!maskMentions_) {
+        return;  // written as they came
+    }
+    const auto writing = [this](std::string_view written) { return MaskedMention(written); };
+    for (size_t i = 0; i < note_->LineCount(); ++i) {
+        const NoteText::Line& line = note_->LineAt(i);
+        if (mentions.empty()) {
+            output.WriteLine(line.level, line.tag, note_->ValueAt(i), line.xref);
+        } else {
+            output.WriteLine(line.level, line.tag, note_->MaskedValue(i, writing), line.xref);
+        }
+    }
+}
+
+std::string OutputPass::MaskedMention(std::string_view written) const {
+    if (options_.KeepsLiving() && options_.NameAs == NameStyle::Initials) {
+        return Initials(written);
+    }
+    return std::string(kLivingMention);
 }
 
 OutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
@@ -76,6 +144,8 @@ OutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
         WriteRecord(cursor, output, counts);
     }
     output.FlushCopied();
+    counts.Mentions = mentions_;
+    counts.MentionsLeft = mentionsLeft_;
     return counts;
 }
 
@@ -164,15 +234,16 @@ bool OutputPass::IsLivingTarget(std::string_view value) const {
 
 void OutputPass::CopyRecord(PassCursor& cursor, TWriteGed& output) {
     const TReadGed& reader = cursor.Reader();
-    WriteCurrentLine(output, reader, true);
+    PublishLine(output, reader, true);
     const bool keep = options_.KeepsLiving();
     for (cursor.Advance(); cursor.InRecord(); cursor.Advance()) {
         // Only the pointer line itself goes; the lines below it are tested on their own.
         if ((!keep || TagIs(reader.Tag(), "INDI")) && IsLivingTarget(reader.Value())) {
             continue;
         }
-        WriteCurrentLine(output, reader, true);
+        PublishLine(output, reader, true);
     }
+    EndText(output);
 }
 
 bool OutputPass::MaskIndiRecord(PassCursor& cursor, TWriteGed& output) {
@@ -183,7 +254,7 @@ bool OutputPass::MaskIndiRecord(PassCursor& cursor, TWriteGed& output) {
     for (cursor.Advance(); cursor.InRecord(); cursor.Advance()) {
         std::string_view tag = reader.Tag();
         if (!living) {
-            WriteCurrentLine(output, reader, false);
+            PublishLine(output, reader, false);
         } else if (TagIs(tag, "NAME")) {
             switch (nameAs) {
                 case NameStyle::AsIs:
@@ -203,6 +274,7 @@ bool OutputPass::MaskIndiRecord(PassCursor& cursor, TWriteGed& output) {
             WriteCurrentLine(output, reader, false);
         }
     }
+    EndText(output);
     if (living && nameAs != NameStyle::Living) {
         output.WriteLine(1, "NOTE", kLivingPersonNote);
     }
@@ -236,9 +308,10 @@ void OutputPass::MaskFamRecord(PassCursor& cursor, TWriteGed& output) {
         const TSaveRec& line = buffer[i];
         if (!livingSpouse ||
             (line.Level == 1 && (IsSpouseTag(line.Tag) || TagIs(line.Tag, "CHIL")))) {
-            output.WriteLine(line.Level, line.Tag, line.Value);
+            PublishLine(output, line.Level, line.Tag, line.Value);
         }
     }
+    EndText(output);
     if (livingSpouse) {
         output.WriteLine(1, "NOTE", kLivingSpouseNote);
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "gedcom/ReadGed.h"
 #include "gedcom/WriteGed.h"
+#include "passes/MentionFinder.h"
+#include "passes/NoteText.h"
 #include "passes/PersonLists.h"
 #include "passes/Progress.h"
 #include "passes/PruneOptions.h"
@@ -21,6 +24,10 @@ struct OutputCounts {
     size_t Removed = 0;     // records removed (living people removed)
     size_t Masked = 0;      // individual records masked (living people kept)
     size_t LivingOnly = 0;  // other records left out: only living people referred to them
+    // Living people named in published texts (see MentionPass), when looked for, and those of
+    // them written as they stand (all of them without MaskMentions).
+    size_t Mentions = 0;
+    size_t MentionsLeft = 0;
 };
 
 // The output pass: every record of the input becomes its pruned lines. Living individuals are
@@ -39,6 +46,8 @@ public:
     // Lines the writer would give back unchanged are copied from the input as they stand
     // (the default); off, every line goes through the writer. The output is the same.
     void CopyUnchangedLines(bool copy) { copyLines_ = copy; }
+    // Counts the living people named in published texts (MaskMentions looks for them anyway).
+    void CountMentions();
 
     // The lines the output will hold for the individual at this position of AllPersons (the
     // position-th individual record of the input), or nothing when it is removed.
@@ -59,6 +68,13 @@ private:
     // The lines of the record whose header the cursor stands on, or nothing when it is removed.
     std::optional<std::string> PreviewCurrent(PassCursor& cursor);
     void WriteCurrentLine(TWriteGed& output, const TReadGed& reader, bool withXRef) const;
+    // The lines of records the output publishes: while mentions are looked for, the lines of a
+    // text are held until it ends (EndText, also at the end of every record).
+    void PublishLine(TWriteGed& output, const TReadGed& reader, bool withXRef);
+    void PublishLine(TWriteGed& output, int level, std::string_view tag, std::string_view value);
+    void EndText(TWriteGed& output);
+    // How a mention is written with MaskMentions: as the person's NAME is.
+    std::string MaskedMention(std::string_view written) const;
     bool IsLivingTarget(std::string_view value) const;
 
     const TPruneOptions& options_;
@@ -69,6 +85,11 @@ private:
     KeyFilter livingTargets_;  // the identifiers IsLivingTarget looks up
     bool copyLines_ = true;
     std::vector<TSaveRec> familyLines_;  // the lines of the family being masked, reused
+    std::unique_ptr<MentionFinder> mentionFinder_;
+    bool maskMentions_ = false;
+    std::unique_ptr<NoteText> note_;  // while mentions are looked for
+    size_t mentions_ = 0;
+    size_t mentionsLeft_ = 0;
 };
 
 }  // namespace kinshade

@@ -34,6 +34,8 @@ struct TPruneOptions {
     bool DropLivingOnly = false;
     // A death, burial or cremation record without a date ("1 DEAT Y") counts as a death.
     bool DatelessDeath = false;
+    // Living people named in published notes are written there the way their NAME is written.
+    bool MaskMentions = false;
 
     bool KeepsLiving() const { return KeepLive == LivingTreatment::Keep; }
 };

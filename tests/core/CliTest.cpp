@@ -188,7 +188,8 @@ TEST(Cli, TheJsonReportEchoesEachOptionUnderItsOwnName) {
           {"remove", false},
           {"names", "asis"},
           {"drop-living-only", false},
-          {"dateless-death", false}}},
+          {"dateless-death", false},
+          {"mask-mentions", false}}},
         {{"--birth-year", "1950", "--family-year", "ABT 1960", "--undated-living", "--remove",
           "--names", "living"},
          {{"birth-year", "1950"},
@@ -200,9 +201,10 @@ TEST(Cli, TheJsonReportEchoesEachOptionUnderItsOwnName) {
           {"remove", true},
           {"names", "living"},
           {"drop-living-only", false},
-          {"dateless-death", false}}},
+          {"dateless-death", false},
+          {"mask-mentions", false}}},
         {{"--alive-note", "--inweb", "--cautious", "--drop-living-only", "--dateless-death",
-          "--names", "initials"},
+          "--mask-mentions", "--names", "initials"},
          {{"birth-year", "1917"},
           {"family-year", "1937"},
           {"undated-living", false},
@@ -212,7 +214,8 @@ TEST(Cli, TheJsonReportEchoesEachOptionUnderItsOwnName) {
           {"remove", false},
           {"names", "initials"},
           {"drop-living-only", true},
-          {"dateless-death", true}}},
+          {"dateless-death", true},
+          {"mask-mentions", true}}},
     };
     for (const Case& c : cases) {
         std::vector<const char*> args{"analyse", "--json"};

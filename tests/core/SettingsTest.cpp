@@ -57,7 +57,8 @@ TEST(Settings, FirstStartCreatesTheFolderAndSavesTheDefaultsInOrder) {
     state.SaveSettings();
     EXPECT_EQ(ReadFile(appData.Settings()),
               "[Settings]\nStartDate=1917\nFamilyDate=1937\nNoDateLive=0\nKeepLive=1\nNameAs=0\n"
-              "UseNoteFlag=0\nUseInWebField=0\nCautious=0\nDropLivingOnly=0\nDatelessDeath=0\n");
+              "UseNoteFlag=0\nUseInWebField=0\nCautious=0\nDropLivingOnly=0\nDatelessDeath=0\n"
+              "MaskMentions=0\n");
 }
 
 TEST(Settings, EveryMissingFolderOfTheSettingsPathIsCreated) {

@@ -195,6 +195,7 @@ void MainFormTest::theLayoutHasItsSizesAndTabOrder() {
                                       options.NameInitialsBut,
                                       options.NameLivingBut,
                                       options.DropLivingOnlyChk,
+                                      options.MaskMentionsChk,
                                       form.HelpBut,
                                       form.MidBut,
                                       form.RightBut,

@@ -397,9 +397,9 @@ void OptionsPageTest::fileNamesShowAsPlainText() {
 
 void OptionsPageTest::storedOptionsShowAtStart() {
     // Every stored option away from its default shows at start, and showing it changes none.
-    const std::vector<std::string> stored = {"KeepLive=0",       "NameAs=2",        "NoDateLive=1",
-                                             "UseNoteFlag=1",    "UseInWebField=1", "Cautious=1",
-                                             "DropLivingOnly=1", "DatelessDeath=1"};
+    const std::vector<std::string> stored = {
+        "KeepLive=0", "NameAs=2",         "NoDateLive=1",    "UseNoteFlag=1", "UseInWebField=1",
+        "Cautious=1", "DropLivingOnly=1", "DatelessDeath=1", "MaskMentions=1"};
     Wizard wizard;
     wizard.WriteSettings("[Settings]\n" + Lines(stored));
     TMainForm& form = wizard.Open();
@@ -413,6 +413,7 @@ void OptionsPageTest::storedOptionsShowAtStart() {
     QVERIFY(options.CautiousChk->isChecked());
     QVERIFY(options.DropLivingOnlyChk->isChecked());
     QVERIFY(options.DatelessDeathChk->isChecked());
+    QVERIFY(options.MaskMentionsChk->isChecked());
     wizard.Close();
     const std::string settings = wizard.SettingsText();
     for (const std::string& line : stored) {
@@ -562,11 +563,10 @@ namespace {
 
 // The settings keys of the check-box options that are set.
 QStringList SetCheckOptions(const TPruneOptions& o) {
-    const std::pair<const char*, bool> options[] = {{"NoDateLive", o.NoDateLive},
-                                                    {"UseNoteFlag", o.UseNoteFlag},
-                                                    {"UseInWebField", o.UseInWebField},
-                                                    {"Cautious", o.Cautious},
-                                                    {"DropLivingOnly", o.DropLivingOnly}};
+    const std::pair<const char*, bool> options[] = {
+        {"NoDateLive", o.NoDateLive},         {"UseNoteFlag", o.UseNoteFlag},
+        {"UseInWebField", o.UseInWebField},   {"Cautious", o.Cautious},
+        {"DropLivingOnly", o.DropLivingOnly}, {"MaskMentions", o.MaskMentions}};
     QStringList set;
     for (auto [key, value] : options) {
         if (value) {
@@ -591,6 +591,8 @@ void OptionsPageTest::checkBoxesWriteTheirOptions_data() {
                               << "Cautious";
     QTest::newRow("drop what only the living use") << "DropLivingOnlyChk"
                                                    << "DropLivingOnly";
+    QTest::newRow("names in notes") << "MaskMentionsChk"
+                                    << "MaskMentions";
 }
 
 void OptionsPageTest::checkBoxesWriteTheirOptions() {

@@ -164,6 +164,7 @@ private slots:
     void clickingAHeadingSortsByItsColumn_data();
     void clickingAHeadingSortsByItsColumn();
     void theWarningsListRepairsAndSharedIdentifiers();
+    void theNamesOfTheLivingInNotesFollowTheMoves();
     void thePageGrowsWithItsParent();
     void theQuickOrderIsTheCollatorsOrder_data();
     void theQuickOrderIsTheCollatorsOrder();
@@ -741,6 +742,28 @@ void ReviewPageTest::theWarningsListRepairsAndSharedIdentifiers() {
                             "moving one moves both."));
     QTest::mouseClick(warnings.Toggle, Qt::LeftButton);
     QVERIFY(!warnings.List->isVisible());
+}
+
+void ReviewPageTest::theNamesOfTheLivingInNotesFollowTheMoves() {
+    Reviewing review(Lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Mary /Smith/", "1 DEAT", "2 DATE 1990",
+                            "1 NOTE survived by Jane Smith of Leeds", "0 @I2@ INDI",
+                            "1 NAME Jane /Smith/", "1 BIRT", "2 DATE 1990", "0 TRLR"}));
+    TFrame2& page = *review.page;
+    const WarningsPanel& warnings = *page.Warnings;
+    QCOMPARE(warnings.Toggle->text(), QStringLiteral("Warnings (1)"));
+    QCOMPARE(warnings.List->toPlainText(),
+             QStringLiteral("Jane Smith (I2), living, is named in a published note: \"Jane Smith\" "
+                            "in I1 (line 6)."));
+    ClickRow(page.LivingListGrid, 0);
+    QVERIFY2(page.Details->toPlainText().contains("Named in published notes: I1 (line 6)"),
+             qPrintable(page.Details->toPlainText()));
+
+    // Not withheld any more, Jane is named nowhere that matters.
+    QTest::mouseClick(page.ToOtherBut, Qt::LeftButton);
+    QCOMPARE(warnings.Toggle->text(), QStringLiteral("No warnings"));
+    QVERIFY(!page.Details->toPlainText().contains("Named in published notes"));
+    QTest::mouseClick(page.UndoBut, Qt::LeftButton);
+    QCOMPARE(warnings.Toggle->text(), QStringLiteral("Warnings (1)"));
 }
 
 void ReviewPageTest::thePageGrowsWithItsParent() {
