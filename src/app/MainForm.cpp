@@ -51,6 +51,9 @@ TMainForm::TMainForm(Dialogs& dialogs, const std::string& programFile, FileSyste
     setWindowIcon(QIcon(QStringLiteral(":/kinshade.png")));
     SetHelpContext(this, kHelpMainWindow);
     State.Progress = &busy_;
+    State.RunPass = [this](const char* step, const std::function<void()>& work) {
+        busy_.Run(DisplayText(FileNamePart(State.InputFileName)), QString::fromLatin1(step), work);
+    };
     FormCreate(programFile);
 }
 
@@ -59,6 +62,7 @@ TMainForm::~TMainForm() {
         FormClose();
     }
     State.Progress = nullptr;
+    State.RunPass = nullptr;
 }
 
 void TMainForm::FormCreate(const std::string& programFile) {

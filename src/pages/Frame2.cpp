@@ -213,6 +213,23 @@ void TFrame2::FindMentions() {
     mentionIndex_ = IndexByPerson(mentions_);
 }
 
+void TFrame2::FindMentionsAgain() {
+    if (!state_.RunPass) {
+        FindMentions();
+        return;
+    }
+    state_.Job->SetProgress(state_.Progress);
+    try {
+        state_.RunPass("Looking for living people named in notes", [this] { FindMentions(); });
+    } catch (const Error& error) {
+        // Cancelled: the moves stand; the warnings say that the names were not looked for.
+        mentions_.clear();
+        mentionIndex_.clear();
+        mentionsError_ = DisplayText(error.what());
+    }
+    state_.Job->SetProgress(nullptr);
+}
+
 void TFrame2::ShowWarnings() {
     const Analysis& analysis = state_.Analysed();
     const std::string& characterSet = analysis.CharacterSet();

@@ -125,6 +125,8 @@ private:
     // Finds again where published notes name the living as the lists now stand (one more read of
     // the file), and shows it in the warnings and the details.
     void FindMentions();
+    // FindMentions after a move, on a worker thread under the wizard's progress where there is one.
+    void FindMentionsAgain();
     void ShowWarnings();
 
     TWizardState& state_;

@@ -163,8 +163,9 @@ void TFrame2::Settle(RowGrid* landed, const std::vector<bool>& marked) {
     ToOtherBut->setEnabled(living && picked);
     ToLivingBut->setEnabled(!living && picked);
     ShowCounts();
-    // Who is named where depends on who is withheld, and whose notes are published.
-    FindMentions();
+    // Who is named where depends on who is withheld, and whose notes are published: the file is
+    // read again, with its progress shown on a large one.
+    FindMentionsAgain();
     ShowWarnings();
     FollowInDetails(landed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,10 @@ struct TWizardState {
     FileSystem& Files;
     // Told how far each pass has got (and asked whether to cancel).
     ProgressObserver* Progress = nullptr;
+    // Runs a pass that reads the file on a worker thread while the window shows its progress
+    // (and "Cancel") once it takes longer than a moment; null: the pass runs where it is called.
+    // step names the work.
+    std::function<void(const char* step, const std::function<void()>& work)> RunPass;
 
     const Analysis& Analysed() const { return Job->Analysed(); }
 };
