@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/Text.h"
+
 namespace kinshade {
 
 namespace {
@@ -20,6 +22,20 @@ std::string Ordinal(int n) {
                          : n % 10 == 3                  ? "rd"
                                                         : "th";
     return fmt::format("{}{}", n, suffix);
+}
+
+// A date as the words show it: its blanks, however many, as single spaces.
+std::string SingleSpaced(std::string_view date) {
+    std::string words;
+    for (char c : TrimBlanks(date)) {
+        const bool blank = c == ' ' || c == '\t';
+        if (!blank) {
+            words += c;
+        } else if (words.back() != ' ') {
+            words += ' ';
+        }
+    }
+    return words;
 }
 
 }  // namespace
@@ -232,7 +248,7 @@ BirthEstimates::Origin BirthEstimates::Explain(uint32_t person, const PersonList
         const std::string key = persons.Key(at);
         if (estimates_[at].step == Step::Own) {
             auto [date, line] = birth(at);
-            origin.path += key + ", born " + date;
+            origin.path += key + ", born " + SingleSpaced(date);
             origin.relative = key;
             origin.date = std::move(date);
             origin.line = line;
