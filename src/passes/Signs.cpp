@@ -80,7 +80,8 @@ std::span<const std::pair<uint32_t, Caution>> CautionList::Of(uint32_t person) c
     while (last != cautions_.end() && last->first == person) {
         ++last;
     }
-    return {first, last};
+    const auto offset = static_cast<size_t>(first - cautions_.begin());
+    return std::span(cautions_).subspan(offset, static_cast<size_t>(last - first));
 }
 
 size_t CautionList::People() const {

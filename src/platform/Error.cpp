@@ -36,11 +36,23 @@ Error Error::LocatedIn(const std::string& file, long line) const {
     return Error(file, line, message_);
 }
 
-std::string SystemReason(int errnum) {
-    char buffer[256];
-    // GNU strerror_r may return a static string instead of filling the buffer.
-    const char* text = strerror_r(errnum, buffer, sizeof buffer);
+namespace {
+
+// strerror_r comes in two kinds: GNU's returns the text (a static string, or the buffer), the
+// POSIX one returns 0 and fills the buffer.
+[[maybe_unused]] const char* ReasonText(const char* text, const char*) {
     return text;
+}
+[[maybe_unused]] const char* ReasonText(int failed, const char* buffer) {
+    return failed == 0 ? buffer : "";
+}
+
+}  // namespace
+
+std::string SystemReason(int errnum) {
+    char buffer[256] = {};
+    std::string text = ReasonText(strerror_r(errnum, buffer, sizeof buffer), buffer);
+    return text.empty() ? "error " + std::to_string(errnum) : text;
 }
 
 }  // namespace kinshade
