@@ -119,18 +119,26 @@ NameParts NamePartsOf(const TPersData& person) {
 
 MentionFinder::MentionFinder(const TLivingList& withheld) {
     withheld.ForEach([this](const std::string&, const TPersData* person) {
-        NameParts parts = NamePartsOf(*person);
-        if (parts.given.size() + parts.surname.size() < 2) {
-            return;
+        // The words become their identifiers at once: a name of a great many words is held as
+        // text only once, never in both orders.
+        std::vector<uint32_t> given;
+        std::vector<uint32_t> surname;
+        {
+            NameParts parts = NamePartsOf(*person);
+            if (parts.given.size() + parts.surname.size() < 2) {
+                return;
+            }
+            given = WordIds(parts.given);
+            surname = WordIds(parts.surname);
         }
         const auto position = static_cast<uint32_t>(person->ListIndex);
-        std::vector<std::string> words = parts.given;
-        words.insert(words.end(), parts.surname.begin(), parts.surname.end());
-        AddForm(words, position);
-        if (!parts.given.empty() && !parts.surname.empty()) {
-            words = parts.surname;
-            words.insert(words.end(), parts.given.begin(), parts.given.end());
-            AddForm(words, position);
+        std::vector<uint32_t> ids = given;
+        ids.insert(ids.end(), surname.begin(), surname.end());
+        AddForm(std::move(ids), position);
+        if (!given.empty() && !surname.empty()) {
+            ids = std::move(surname);
+            ids.insert(ids.end(), given.begin(), given.end());
+            AddForm(std::move(ids), position);
         }
     });
 }
@@ -140,12 +148,19 @@ uint32_t MentionFinder::WordId(const std::string& word) {
     return it->second;
 }
 
-void MentionFinder::AddForm(const std::vector<std::string>& words, uint32_t person) {
+std::vector<uint32_t> MentionFinder::WordIds(const std::vector<std::string>& words) {
     std::vector<uint32_t> ids;
-    std::string key;
+    ids.reserve(words.size());
     for (const std::string& word : words) {
         ids.push_back(WordId(word));
-        key.append(reinterpret_cast<const char*>(&ids.back()), sizeof(uint32_t));
+    }
+    return ids;
+}
+
+void MentionFinder::AddForm(std::vector<uint32_t> ids, uint32_t person) {
+    std::string key;
+    for (uint32_t id : ids) {
+        key.append(reinterpret_cast<const char*>(&id), sizeof(uint32_t));
     }
     auto [it, added] = formIds_.try_emplace(key, static_cast<uint32_t>(forms_.size()));
     if (added) {

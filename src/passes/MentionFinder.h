@@ -58,7 +58,8 @@ private:
         size_t end;
         uint32_t id;
     };
-    void AddForm(const std::vector<std::string>& words, uint32_t person);
+    void AddForm(std::vector<uint32_t> ids, uint32_t person);
+    std::vector<uint32_t> WordIds(const std::vector<std::string>& words);
     // The words of the longest name that run begins with (0 for none), and its form.
     size_t MatchAt(const std::vector<RunWord>& run, uint32_t& form) const;
     uint32_t WordId(const std::string& word);

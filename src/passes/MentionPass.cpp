@@ -4,6 +4,7 @@
 
 #include "passes/AnalysisPass.h"
 #include "passes/PassCursor.h"
+#include "passes/RecordFate.h"
 #include "platform/Text.h"
 
 namespace kinshade {
@@ -40,17 +41,13 @@ void MentionPass::Run(TReadGed& input, std::vector<Mention>& mentions) {
     }
 }
 
-// The same choices as the output pass's WriteRecord.
 bool MentionPass::Publishes(const TReadGed& reader) const {
-    std::string_view tag = reader.Tag();
-    if (livingOnlyRecords_.Count() != 0 && !TagIs(tag, "INDI") && !TagIs(tag, "FAM") &&
-        reader.Level() == 0 && livingOnlyRecords_.Contains(reader.XRef())) {
+    if (FateOf(reader, options_, livingPersons_, livingFamilies_, livingOnlyRecords_) !=
+        RecordFate::Written) {
         return false;
     }
-    if (TagIs(tag, "INDI")) {
-        return !livingPersons_.Contains(reader.XRef());
-    }
-    return options_.KeepsLiving() || !TagIs(tag, "FAM") || !livingFamilies_.Contains(reader.XRef());
+    // A living person's record the output keeps is masked: none of its texts stays.
+    return !TagIs(reader.Tag(), "INDI") || !livingPersons_.Contains(reader.XRef());
 }
 
 void MentionPass::ReadRecord(PassCursor& cursor, std::vector<Mention>& mentions) {

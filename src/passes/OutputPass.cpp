@@ -3,6 +3,7 @@
 #include "passes/AnalysisPass.h"
 #include "passes/Initials.h"
 #include "passes/PassCursor.h"
+#include "passes/RecordFate.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 
@@ -152,24 +153,24 @@ OutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
 void OutputPass::WriteRecord(PassCursor& cursor, TWriteGed& output, OutputCounts& counts) {
     const TReadGed& input = cursor.Reader();
     std::string_view tag = input.Tag();
-    if (livingOnlyRecords_.Count() != 0 && !TagIs(tag, "INDI") && !TagIs(tag, "FAM") &&
-        input.Level() == 0 && livingOnlyRecords_.Contains(input.XRef())) {
-        SkipRecord(cursor);
-        ++counts.LivingOnly;
-    } else if (options_.KeepsLiving()) {
-        if (TagIs(tag, "INDI")) {
-            counts.Masked += MaskIndiRecord(cursor, output) ? 1 : 0;
-        } else if (TagIs(tag, "FAM")) {
-            MaskFamRecord(cursor, output);
-        } else {
-            CopyRecord(cursor, output);
-        }
-    } else if ((TagIs(tag, "INDI") && livingPersons_.Contains(input.XRef())) ||
-               (TagIs(tag, "FAM") && livingFamilies_.Contains(input.XRef()))) {
-        SkipRecord(cursor);
-        ++counts.Removed;
-    } else {
-        CopyRecord(cursor, output);
+    switch (FateOf(input, options_, livingPersons_, livingFamilies_, livingOnlyRecords_)) {
+        case RecordFate::LivingOnly:
+            SkipRecord(cursor);
+            ++counts.LivingOnly;
+            break;
+        case RecordFate::Removed:
+            SkipRecord(cursor);
+            ++counts.Removed;
+            break;
+        case RecordFate::Written:
+            if (options_.KeepsLiving() && TagIs(tag, "INDI")) {
+                counts.Masked += MaskIndiRecord(cursor, output) ? 1 : 0;
+            } else if (options_.KeepsLiving() && TagIs(tag, "FAM")) {
+                MaskFamRecord(cursor, output);
+            } else {
+                CopyRecord(cursor, output);
+            }
+            break;
     }
 }
 

@@ -370,28 +370,44 @@ std::pair<std::string, uint32_t> SignCollector::BirthWords(uint32_t person,
 }
 
 Caution SignCollector::EstimatedBirth(uint32_t person, const PersonList& persons,
-                                      const BirthEstimates& estimates, int year) const {
+                                      const BirthEstimates& estimates, int year,
+                                      CautionCode code) const {
     BirthEstimates::Origin origin =
         estimates.Explain(person, persons, [&](uint32_t p) { return BirthWords(p, persons); });
-    return Caution{CautionCode::EstimatedBirth,
+    // A person's own sign names the relative whose date decided; a relative's, the relative.
+    std::string relative =
+        code == CautionCode::EstimatedBirth ? std::move(origin.relative) : persons.Key(person);
+    return Caution{code,
                    origin.line,
                    std::move(origin.date),
-                   std::move(origin.relative),
+                   std::move(relative),
                    year,
                    std::move(origin.path),
                    true};
 }
 
+int SignCollector::RecentEstimate(uint32_t person, const BirthEstimates& estimates) const {
+    const int earliest = estimates.EarliestYear(person);
+    return earliest != 0 && earliest >= startYear_ ? earliest : 0;
+}
+
+bool SignCollector::IsDated(uint32_t person, const PersonList& persons,
+                            const BirthEstimates& estimates) const {
+    return persons.Object(person)->Reason == ReasonCode::Birth ||
+           (MayCarry(person, persons) &&
+            (facts_[person].birthYear != 0 || RecentEstimate(person, estimates) != 0));
+}
+
 std::optional<Caution> SignCollector::DatedEvidence(uint32_t person, const PersonList& persons,
                                                     const BirthEstimates& estimates) const {
+    if (!IsDated(person, persons, estimates)) {
+        return std::nullopt;
+    }
     const TPersData& them = *persons.Object(person);
     const PersonFacts& facts = facts_[person];
     if (them.Reason == ReasonCode::Birth) {
         return Caution{CautionCode::Spouse, them.BirthLine, them.BirthDate, persons.Key(person),
                        YearIn(them.BirthDate)};
-    }
-    if (!MayCarry(person, persons)) {
-        return std::nullopt;
     }
     if (facts.birthYear != 0) {
         // A birth year the rules could not read, or a later date hid from them.
@@ -399,14 +415,8 @@ std::optional<Caution> SignCollector::DatedEvidence(uint32_t person, const Perso
         return Caution{CautionCode::Spouse, line, std::move(date), persons.Key(person),
                        static_cast<int>(facts.birthYear)};
     }
-    const int earliest = estimates.EarliestYear(person);
-    if (earliest != 0 && earliest >= startYear_) {
-        Caution caution = EstimatedBirth(person, persons, estimates, earliest);
-        caution.Code = CautionCode::Spouse;
-        caution.Relative = persons.Key(person);
-        return caution;
-    }
-    return std::nullopt;
+    return EstimatedBirth(person, persons, estimates, RecentEstimate(person, estimates),
+                          CautionCode::Spouse);
 }
 
 void SignCollector::CarrySpouseSigns(const PersonList& persons, const BirthEstimates& estimates) {
@@ -417,11 +427,7 @@ void SignCollector::CarrySpouseSigns(const PersonList& persons, const BirthEstim
     std::vector<bool> lookedThrough(index_.Families(), false);
     std::deque<uint32_t> queue;
     for (uint32_t person = 0; person < persons.Slots(); ++person) {
-        const TPersData& them = *persons.Object(person);
-        if (them.Reason == ReasonCode::Birth ||
-            (MayCarry(person, persons) &&
-             ((facts_[person].birthYear != 0) ||
-              estimates.EarliestYear(person) >= std::max(startYear_, 1)))) {
+        if (IsDated(person, persons, estimates)) {
             reached[person] = true;
             queue.push_back(person);
         }
@@ -504,10 +510,7 @@ void SignCollector::RelativeCautions(uint32_t person, const PersonList& persons,
                     continue;
                 }
                 if (estimated) {
-                    Caution caution = EstimatedBirth(other, persons, estimates, year);
-                    caution.Code = kind;
-                    caution.Relative = persons.Key(other);
-                    found.push_back(std::move(caution));
+                    found.push_back(EstimatedBirth(other, persons, estimates, year, kind));
                 } else {
                     auto [date, line] = BirthWords(other, persons);
                     found.push_back(Caution{kind, line, std::move(date), persons.Key(other), year});
@@ -604,8 +607,8 @@ void SignCollector::Finish(const PersonList& persons, CautionList& cautions) {
                     break;
                 }
             }
-            const int earliest = estimates.EarliestYear(person);
-            if (facts.birthYear == 0 && earliest != 0 && earliest >= startYear_) {
+            if (const int earliest = RecentEstimate(person, estimates);
+                facts.birthYear == 0 && earliest != 0) {
                 found.push_back(EstimatedBirth(person, persons, estimates, earliest));
             }
             if (!bornBefore) {

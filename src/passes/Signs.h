@@ -153,8 +153,15 @@ private:
     // The spouse sign of someone whose spouse may be living through their own spouse.
     Caution CarriedSpouse(uint32_t spouse, const PersonList& persons,
                           const BirthEstimates& estimates) const;
+    // The evidence of a person's estimated birth in year: as their own sign (code
+    // EstimatedBirth), or as the sign code of a relative of theirs (Relative: the person).
     Caution EstimatedBirth(uint32_t person, const PersonList& persons,
-                           const BirthEstimates& estimates, int year) const;
+                           const BirthEstimates& estimates, int year,
+                           CautionCode code = CautionCode::EstimatedBirth) const;
+    // The person's estimated birth year when it is in the birth threshold year or later, else 0.
+    int RecentEstimate(uint32_t person, const BirthEstimates& estimates) const;
+    // Whether DatedEvidence has any: the starting points of the carried spouse signs.
+    bool IsDated(uint32_t person, const PersonList& persons, const BirthEstimates& estimates) const;
     // Published by the rules, with no death record and no birth year before the threshold: the
     // relatives' signs can count for them.
     bool MayCarry(uint32_t person, const PersonList& persons) const;
