@@ -1,7 +1,9 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
+#if defined(__linux__)
 #include <linux/fs.h>
+#endif
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -340,6 +342,7 @@ public:
     bool Remove(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
 
     bool RenameNoReplace(const std::string& from, const std::string& to) override {
+#if defined(__linux__)
         if (::syscall(SYS_renameat2, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(),
                       RENAME_NOREPLACE) == 0) {
             return true;
@@ -347,6 +350,7 @@ public:
         if (errno != EINVAL && errno != ENOSYS) {
             return false;
         }
+#endif
         // The file system refuses the flag: a hard link never replaces a name either.
         if (::link(from.c_str(), to.c_str()) == 0) {
             if (::unlink(from.c_str()) == 0) {

@@ -1,0 +1,84 @@
+'use strict';
+// The core, run away from the page so that the page stays responsive: it reads the chosen file
+// in pieces as it goes (never the whole file at once), and hands the version to share to the
+// page in pieces as it is written. Nothing here reaches the network: the page's policy forbids
+// it, and fetch is taken away besides.
+self.fetch = undefined;
+
+let core = null;
+const coreReady = KinshadeModule({
+  onPassProgress(what, done, total) {
+    postMessage({ kind: 'progress', what, done, total });
+  },
+  onChunk(bytes) {
+    postMessage({ kind: 'chunk', bytes }, [bytes.buffer]);
+  },
+}).then((module) => {
+  core = module;
+});
+
+let mounted = false;
+
+// The chosen file under /in, read through the browser's File as the core asks for its bytes.
+function mount(file) {
+  const FS = core.FS;
+  if (mounted) {
+    FS.chdir('/');
+    FS.unmount('/in');
+  } else {
+    FS.mkdir('/in');
+  }
+  FS.mount(FS.filesystems.WORKERFS, { files: [file] }, '/in');
+  mounted = true;
+  FS.chdir('/in');
+}
+
+// Calls a function of the core that answers with JSON text.
+function answer(name, types, args) {
+  const pointer = core.ccall(name, 'number', types, args) >>> 0;
+  const result = JSON.parse(core.UTF8ToString(pointer));
+  if (result && result.error !== undefined) throw new Error(result.error);
+  return result;
+}
+
+const calls = {
+  defaults() {
+    return answer('ks_defaults', [], []);
+  },
+  analyse({ file, options }) {
+    mount(file);
+    return answer('ks_analyse', ['string', 'string'], [file.name, JSON.stringify(options)]);
+  },
+  rows() {
+    const start = core._ks_rows() >>> 0;
+    const size = core._ks_rows_size();
+    return core.HEAPU8.slice(start, start + size);
+  },
+  move({ identifiers, toLiving }) {
+    return identifiers.map((id) => core.ccall('ks_move', 'number', ['string', 'number'], [id, toLiving ? 1 : 0]) === 1);
+  },
+  details({ position, moved }) {
+    return answer('ks_details', ['number', 'number'], [position, moved ? 1 : 0]);
+  },
+  mentions() {
+    return answer('ks_mentions', [], []);
+  },
+  writeShared() {
+    return answer('ks_write_shared', [], []);
+  },
+  writeReport() {
+    return answer('ks_write_report', [], []);
+  },
+};
+
+onmessage = async (event) => {
+  await coreReady;
+  const { id, call, args } = event.data;
+  try {
+    const result = calls[call](args || {});
+    const transfer = result instanceof Uint8Array ? [result.buffer] : [];
+    postMessage({ kind: 'answer', id, result }, transfer);
+  } catch (error) {
+    postMessage({ kind: 'answer', id, error: String(error.message || error) });
+  }
+};
