@@ -42,6 +42,10 @@ function answer(name, types, args) {
 }
 
 const calls = {
+  // The size of the core's memory, in bytes (it grows as needed and never shrinks).
+  memory() {
+    return core.HEAPU8.length;
+  },
   defaults() {
     return answer('ks_defaults', [], []);
   },

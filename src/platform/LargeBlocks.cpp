@@ -13,6 +13,18 @@ constexpr size_t kLargePage = size_t{2} << 20;
 // Below this a block comes from the heap: small lists stay small.
 constexpr size_t kMappedFrom = size_t{1} << 20;
 
+// WebAssembly's memory is one heap without pages to map: there a mapping trimmed at its ends
+// never gives the trimmed parts back, and every block comes from the heap.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kMapsPages = false;
+#else
+constexpr bool kMapsPages = true;
+#endif
+
+bool FromHeap(size_t bytes) {
+    return bytes < kMappedFrom || !kMapsPages;
+}
+
 size_t Rounded(size_t bytes) {
     return (bytes + kLargePage - 1) / kLargePage * kLargePage;
 }
@@ -20,7 +32,7 @@ size_t Rounded(size_t bytes) {
 }  // namespace
 
 void* AllocateLargeBlock(size_t bytes, bool largePages) {
-    if (bytes < kMappedFrom) {
+    if (FromHeap(bytes)) {
         void* block = std::malloc(bytes == 0 ? 1 : bytes);
         if (block == nullptr) {
             throw std::bad_alloc();
@@ -55,7 +67,7 @@ void FreeLargeBlock(void* block, size_t bytes) {
     if (block == nullptr) {
         return;
     }
-    if (bytes < kMappedFrom) {
+    if (FromHeap(bytes)) {
         std::free(block);
         return;
     }
