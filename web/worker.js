@@ -19,9 +19,38 @@ const coreReady = KinshadeModule({
 
 let mounted = false;
 
+// The browser reads a File slowly in small pieces (each read a round trip to where the file is
+// kept): the core's reads are served from pieces of kReadAhead bytes, read once each.
+const kReadAhead = 32 << 20;
+let readAheadAdded = false;
+
+function addReadAhead() {
+  const workerfs = core.FS.filesystems.WORKERFS;
+  const plainRead = workerfs.stream_ops.read;
+  const reader = new FileReaderSync();
+  workerfs.stream_ops.read = (stream, buffer, offset, length, position) => {
+    const node = stream.node;
+    const count = Math.max(0, Math.min(length, node.size - position));
+    if (count === 0) return 0;
+    if (count >= kReadAhead) return plainRead(stream, buffer, offset, length, position);
+    let piece = node.readAhead;
+    if (!piece || position < piece.start || position + count > piece.start + piece.bytes.length) {
+      const end = Math.min(node.size, position + kReadAhead);
+      piece = node.readAhead = {
+        start: position,
+        bytes: new Uint8Array(reader.readAsArrayBuffer(node.contents.slice(position, end))),
+      };
+    }
+    buffer.set(piece.bytes.subarray(position - piece.start, position - piece.start + count), offset);
+    return count;
+  };
+  readAheadAdded = true;
+}
+
 // The chosen file under /in, read through the browser's File as the core asks for its bytes.
 function mount(file) {
   const FS = core.FS;
+  if (!readAheadAdded) addReadAhead();
   if (mounted) {
     FS.chdir('/');
     FS.unmount('/in');

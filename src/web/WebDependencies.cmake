@@ -5,9 +5,11 @@ if(NOT EXISTS "${KINSHADE_WEB_DEPS}/re2/lib/libre2.a")
     message(FATAL_ERROR "RE2 for WebAssembly is missing: build with scripts/build-web")
 endif()
 
-# Every error of the core is an exception, and Emscripten leaves them out unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Every error of the core is an exception, and Emscripten leaves them out unless asked; the
+# WebAssembly kind costs nothing until one is thrown (the other goes through JavaScript at every
+# call that may throw).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 add_library(PkgConfig::RE2 STATIC IMPORTED)
 set_target_properties(PkgConfig::RE2 PROPERTIES

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every include between the source folders points down the layers:
-#   platform <- gedcom <- passes <- job <- cli, and the Qt side ui <- pages <- app on top of the
-# core; that no Qt header is included below the Qt side; and that no two files of one folder include
+#   platform <- gedcom <- passes <- job <- cli <- web (the browser edition's session, which takes
+# the command line's report), and the Qt side ui <- pages <- app on top of the core; that no Qt header is included below the Qt side; and that no two files of one folder include
 # each other. Run by ctest (its argument, the
 # kinshade-cli path, is not needed).
 set -euo pipefail
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../../src"
 rank() {
     case $1 in
         platform) echo 0 ;; gedcom) echo 1 ;; passes) echo 2 ;; job) echo 3 ;; cli) echo 4 ;;
-        ui) echo 5 ;; pages) echo 6 ;; app) echo 7 ;; *) echo -1 ;;
+        web) echo 5 ;; ui) echo 5 ;; pages) echo 6 ;; app) echo 7 ;; *) echo -1 ;;
     esac
 }
 
@@ -24,15 +24,16 @@ while IFS=: read -r file _ line; do
     if ((to_rank < 0)); then
         continue
     fi
-    # cli and the Qt side are separate front ends: neither includes the other.
-    if ((to_rank > from_rank)) || { [ "$from" != cli ] && [ "$to" = cli ]; } ||
-        { [ "$from" = cli ] && ((to_rank > 4)); }; then
+    # cli, web and the Qt side are separate front ends: only web includes cli (for its report).
+    if ((to_rank > from_rank)) || { [ "$from" != cli ] && [ "$from" != web ] && [ "$to" = cli ]; } ||
+        { [ "$from" = cli ] && ((to_rank > 4)); } || { [ "$from" != web ] && [ "$to" = web ]; } ||
+        { [ "$from" = web ] && ((to_rank == 5)) && [ "$to" != web ]; }; then
         echo "upward include: $file includes $target"
         failures=$((failures + 1))
     fi
 done < <(grep -rn '^#include "' --include='*.h' --include='*.cpp' -- *)
 
-qt=$(grep -rln '^#include <Q' platform gedcom passes job cli || true)
+qt=$(grep -rln '^#include <Q' platform gedcom passes job cli web || true)
 if [ -n "$qt" ]; then
     echo "Qt header in the Qt-free core: $qt"
     failures=$((failures + 1))
