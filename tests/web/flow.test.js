@@ -53,6 +53,13 @@ test('mouse: options, review, move, undo, download equal to the command line', a
   assert.match(await text(page, '#warnings-list'), /Rose Hale \(I5\), living, is named in a published note: "Rose Hale" in I1 \(line 16\)\./);
   assert.deepStrictEqual((await shownRows(page, 'living'))[0], ['Clara Fenwick', '3 APR 1921', '', 'I3', 'born 3 APR 1921']);
 
+  // Sorting by a column, and back the other way.
+  await page.click('#living-list .head .c1 button');
+  assert.deepStrictEqual((await shownRows(page, 'living')).map((cells) => cells[3]), ['I3', 'I5']);
+  await page.click('#living-list .head .c1 button');
+  assert.deepStrictEqual((await shownRows(page, 'living')).map((cells) => cells[3]), ['I5', 'I3']);
+  assert.strictEqual(await page.$eval('#living-list .head .c1', (e) => e.getAttribute('aria-sort')), 'descending');
+
   // The details of one who may be living, and a move of that person.
   const other = await shownRows(page, 'other');
   const edith = other.findIndex((cells) => cells[3] === 'I2');
@@ -179,4 +186,39 @@ test('a file that is no GEDCOM file is refused with the reason, and Cancel stops
   await page.click('#next-button');
   await waitForReview(page);
   fs.rmSync(dir, { recursive: true, force: true });
+});
+
+test('the file text shows in its character set as the wizard shows it', async () => {
+  const page = await s.openPage(browser, server.url);
+  // [name, bytes, the header's set, what the wizard shows] (the wizard's own cases).
+  const cases = [
+    ['ansel acute', [...'Jos', 0xe2, 'e'], 'ANSEL', 'José'],
+    ['ansel umlaut', ['M', 0xe8, ...'uller'], 'ANSEL', 'Müller'],
+    ['ansel letters', [0xa1, ...'od', 0xb5], 'ANSEL', 'Łodæ'],
+    ['ansel cedilla', [...'Fran', 0xf0, ...'cois'], 'ansel', 'François'],
+    ['ansel invalid falls back', [...'Jos', 0xc3, 0xa9], 'ANSEL', 'José'],
+    ['ansi', [...'Jos', 0xe9, ' ', 'M', 0xfc, ...'ller ', 0x80], 'ANSI', 'José Müller €'],
+    ['ibm windows', [...'Jos', 0xe9], 'IBM WINDOWS', 'José'],
+    ['ibmpc', [...'Jos', 0x82, ' ', 'M', 0x81, ...'ller'], 'IBMPC', 'José Müller'],
+    ['macintosh', [...'Jos', 0x8e], 'MACINTOSH', 'José'],
+    ['utf-8', [...'Jos', 0xc3, 0xa9], 'UTF-8', 'José'],
+    ['no char line, utf-8', [0xce, 0x91, 0xce, 0xbb], '', 'Αλ'],
+    ['no char line, 8-bit', [...'Jos', 0xe9], '', 'José'],
+    ['ascii named, 8-bit', [...'Jos', 0xe9], 'ASCII', 'José'],
+  ].map(([name, parts, set, shown]) => [name, parts.map((p) => (typeof p === 'number' ? String.fromCharCode(p) : p)).join(''), set, shown]);
+  const shown = await page.evaluate(
+    (cases) =>
+      cases.map(([name, text, set]) => {
+        // The rows come as TextDecoder('x-user-defined') reads them; the details as one
+        // character per byte: both must show alike.
+        const bytes = Uint8Array.from(text, (c) => c.charCodeAt(0));
+        const rowText = new TextDecoder('x-user-defined').decode(bytes);
+        return [name, Charsets.display(text, set), Charsets.display(rowText, set)];
+      }),
+    cases,
+  );
+  for (const [i, [name, asBytes, asRow]] of shown.entries()) {
+    assert.strictEqual(asBytes, cases[i][3], name);
+    assert.strictEqual(asRow, cases[i][3], `${name}, from the rows`);
+  }
 });
