@@ -9,6 +9,7 @@
 #include "cli/Cli.h"
 #include "cli/Explain.h"
 #include "cli/PruneOptionsArgs.h"
+#include "cli/RunSummary.h"
 #include "job/PruneJob.h"
 #include "platform/Error.h"
 
@@ -18,18 +19,30 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
     auto* command = app.add_subcommand(
         "analyse", "List every individual in file order: L (living) or -, identifier, label");
     auto args = std::make_shared<PruneOptionsArgs>();
+    args->fileHelp = "The GEDCOM file; - reads it from the standard input";
     args->AddTo(*command);
     auto explain = std::make_shared<bool>(false);
     auto asJson = std::make_shared<bool>(false);
+    auto summary = std::make_shared<bool>(false);
     command->add_flag("--explain", *explain,
                       "Add a fourth field: what decided, and the signs that a published person "
                       "may be alive");
     command->add_flag("--json", *asJson, "Print the whole analysis as one JSON document")
         ->excludes("--explain");
-    command->callback([args, explain, asJson, &console, &exitCode] {
+    command
+        ->add_flag("--summary", *summary,
+                   "Print only the counts: living, published, may be living, warnings")
+        ->excludes("--explain")
+        ->excludes("--json");
+    command->callback([args, explain, asJson, summary, &console, &exitCode] {
         const std::shared_ptr<const Analysis> analysis = args->Analyse(console.err);
         LeaveAtExit(console, analysis);
         const Analysis& state = *analysis;
+        if (*summary) {
+            console.out << AnalyseSummary(state) << std::flush;
+            exitCode = kExitOk;
+            return;
+        }
         // Found only for a report that shows them: it takes one more read of the file, which
         // standard input does not allow.
         std::optional<std::vector<Mention>> mentions;

@@ -21,6 +21,18 @@ int Run(int argc, const char* const* argv, Console console) {
         "kinshade-cli"};
     app.set_version_flag("--version", KINSHADE_VERSION);
     app.require_subcommand(1);
+    app.footer(
+        "Exit codes: 0 success; 1 error (the input is untouched, nothing is left behind); 2 "
+        "usage error; 3 the pruned text was written but a rename failed (the message says where "
+        "each file is); 128+N ended by signal N.\n"
+        "The options that only change the output (--remove, --names, --drop-living-only, "
+        "--mask-mentions) are shown by analyse --json and otherwise ignored by analyse.");
+    // Every message starts with the program's name, usage errors included.
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        std::string text = "kinshade-cli: " + std::string(error.what()) + "\n";
+        text += "Run with --help for more information.\n";
+        return text;
+    });
 
     int exitCode = kExitOk;
     AddAnalyseCommand(app, console, exitCode);

@@ -6,8 +6,11 @@
 
 #include "cli/Cli.h"
 #include "cli/PruneOptionsArgs.h"
+#include "cli/RunSummary.h"
 #include "job/PruneJob.h"
+#include "passes/OutputNames.h"
 #include "platform/Error.h"
+#include "platform/Paths.h"
 
 namespace kinshade::cli {
 
@@ -18,28 +21,68 @@ struct PruneArgs : PruneOptionsArgs {
     std::vector<std::string> living;
     std::string output;
     bool force = false;
+    bool quiet = false;
 };
 
-// The moves of the review page: false (with the message printed) when one names nobody.
+// An identifier as the listing writes it ("I1") or as the file does ("@I1@").
+std::string Identifier(const std::string& given) {
+    if (given.size() > 2 && given.front() == '@' && given.back() == '@') {
+        return given.substr(1, given.size() - 2);
+    }
+    return given;
+}
+
+// The moves of the review page: false (with the message printed) when one names nobody. Both
+// directions accept someone already in the list asked for: there is nothing to move.
 bool ApplyMoves(PruneJob& job, const PruneArgs& args, std::ostream& err) {
     const PersonList& persons = job.Analysed().AllPersons();
-    for (const std::string& id : args.notLiving) {
-        if (!job.LivingPersonsToMove().RemoveFirst(id)) {
-            err << "kinshade-cli: Living entry for " << id << " not found\n";
-            return false;
-        }
-    }
-    for (const std::string& id : args.living) {
-        TPersData* person = persons.Find(id);
-        if (person == nullptr) {
-            err << "kinshade-cli: No individual " << id << " in " << args.file << '\n';
-            return false;
-        }
-        if (!job.LivingPersons().Contains(id)) {
-            job.LivingPersonsToMove().Append(id, person);
+    for (const auto& [ids, toLiving] : {std::pair{&args.notLiving, false}, {&args.living, true}}) {
+        for (const std::string& given : *ids) {
+            const std::string id = Identifier(given);
+            TPersData* person = persons.Find(id);
+            if (person == nullptr) {
+                err << "kinshade-cli: No individual " << given << " in " << args.file << '\n';
+                return false;
+            }
+            const bool living = job.LivingPersons().Contains(id);
+            if (toLiving && !living) {
+                job.LivingPersonsToMove().Append(id, person);
+            } else if (!toLiving && living) {
+                job.LivingPersonsToMove().RemoveFirst(id);
+            }
         }
     }
     return true;
+}
+
+// What makes an in-place output impossible, said before any work: a backup of an earlier run.
+void CheckBackupFree(FileSystem& files, const std::string& input) {
+    const std::string backup = OutputNamesFor(input, files).Backup;
+    if (files.KindOf(backup) != FileKind::Missing) {
+        throw Error(backup +
+                    " exists already: it is the original kept by an earlier run; move it away "
+                    "first");
+    }
+}
+
+// What makes --output impossible, said before any work, in the option's words.
+void CheckOutputName(FileSystem& files, const std::string& output, bool force) {
+    if (const auto status = files.StatusOf(output); status && status->folder) {
+        throw Error(output, "is a folder: --output names the file to write");
+    }
+    std::string folder(FolderPart(output));
+    if (folder.size() > 1) {
+        folder.pop_back();  // its last separator
+    }
+    if (!folder.empty()) {
+        const auto status = files.StatusOf(folder);
+        if (!status || !status->folder) {
+            throw Error(output, "the folder " + folder + " does not exist");
+        }
+    }
+    if (files.KindOf(output) != FileKind::Missing && !force) {
+        throw Error(output, "the file exists already (--force replaces it)");
+    }
 }
 
 // The names of living people that the output still writes as they stand in published notes; with
@@ -82,6 +125,8 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
             });
     command->add_flag("--force", args->force, "With --output: replace an existing file")
         ->needs(output);
+    command->add_flag("-q,--quiet", args->quiet,
+                      "Say nothing of what was done (errors and warnings are still said)");
     command->callback([args, &console, &exitCode] {
         if (args->file == "-") {
             // "-" is standard input everywhere; a file of that name is "./-".
@@ -91,6 +136,11 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
         }
         FileSystem& files = RealFileSystem();
         const std::unique_ptr<FileLock> lock = LockInput(files, args->file);
+        if (args->output.empty()) {
+            CheckBackupFree(files, args->file);
+        } else if (args->output != "-") {
+            CheckOutputName(files, args->output, args->force);
+        }
         // Everything this run will write is taken now: a second run that would write the same
         // names stops here, before it reads a byte.
         std::unique_ptr<TemporaryFile> temp;
@@ -107,6 +157,9 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
             console.out.flush();
             OutputCounts counts = job->WritePrunedText(StandardOutput());
             ReportMentions(counts, job->Analysed().PruneOptions(), console.err);
+            if (!args->quiet) {
+                console.err << PruneSummary(job->Analysed(), job->LivingPersons(), counts, "-", {});
+            }
             exitCode = kExitOk;
             return;
         }
@@ -122,23 +175,9 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
             exitCode = kExitRenameFailed;
             return;
         }
-        if (console.errIsTerminal) {
-            console.err << job->Analysed().AllPersons().Count() << " individuals, "
-                        << job->LivingPersons().Count() << " living, ";
-            if (args->remove) {
-                console.err << result.Counts.Removed << " records removed";
-            } else {
-                console.err << result.Counts.Masked << " masked";
-            }
-            if (args->options.DropLivingOnly) {
-                console.err << ", " << result.Counts.LivingOnly
-                            << " records only the living referred to left out";
-            }
-            console.err << "; written to " << result.OutputPath;
-            if (!result.BackupPath.empty()) {
-                console.err << ", original kept as " << result.BackupPath;
-            }
-            console.err << '\n';
+        if (!args->quiet) {
+            console.err << PruneSummary(job->Analysed(), job->LivingPersons(), result.Counts,
+                                        result.OutputPath, result.BackupPath);
         }
         exitCode = kExitOk;
     });

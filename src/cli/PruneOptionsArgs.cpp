@@ -59,7 +59,7 @@ void PruneOptionsArgs::AddTo(CLI::App& command) {
             }
         }
     }
-    command.add_option("FILE", file, "The GEDCOM file")->required();
+    command.add_option("FILE", file, fileHelp)->required();
 }
 
 TPruneOptions PruneOptionsArgs::Options() const {

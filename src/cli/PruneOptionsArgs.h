@@ -20,6 +20,8 @@ struct PruneOptionsArgs {
     std::string names{WordOf(TPruneOptions{}.NameAs)};  // one of NameStyleWords
     bool remove = !TPruneOptions{}.KeepsLiving();
     std::string file;
+    // What --help says of FILE.
+    std::string fileHelp = "The GEDCOM file";
 
     // Registers the options and the FILE argument on a subcommand.
     void AddTo(CLI::App& command);

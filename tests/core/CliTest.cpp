@@ -117,27 +117,98 @@ TEST(Cli, PruneInPlaceWithMoves) {
     EXPECT_NE(output.find("0 @I1@ INDI"), std::string::npos);
     EXPECT_EQ(output.find("I2"), std::string::npos) << output;
 
+    // The backup of this run stops the next one before it does anything.
+    const std::string pruned = ReadFile(file);
     Outcome again = RunCli({"prune", file.c_str()});
-    EXPECT_EQ(again.code, 3);
-    EXPECT_EQ(again.err, "Unable to rename tree.ged to tree.gbk\n");
+    EXPECT_EQ(again.code, 1);
+    EXPECT_EQ(again.err, "kinshade-cli: " + dir.File("tree.gbk") +
+                             " exists already: it is the original kept by an earlier run; move "
+                             "it away first\n");
+    EXPECT_EQ(ReadFile(file), pruned);
+    EXPECT_EQ(ReadFile(dir.File("tree.gbk")), CrLf(kTree));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("tree.tmp")));
 }
 
 TEST(Cli, PruneRefusesUnknownMovesAndWritesNothing) {
     TempDir dir;
     std::string file = dir.File("tree.ged");
     WriteFile(file, CrLf(kTree));
-    Outcome notLiving = RunCli({"prune", "--not-living", "I2", file.c_str()});
-    EXPECT_EQ(notLiving.code, 2);
-    EXPECT_EQ(notLiving.err, "kinshade-cli: Living entry for I2 not found\n");
-    Outcome living = RunCli({"prune", "--living", "I9", file.c_str()});
-    EXPECT_EQ(living.code, 2);
-    EXPECT_NE(living.err.find("I9"), std::string::npos);
+    for (const char* move : {"--not-living", "--living"}) {
+        Outcome unknown = RunCli({"prune", move, "@I9@", file.c_str()});
+        EXPECT_EQ(unknown.code, 2) << move;
+        EXPECT_EQ(unknown.err, "kinshade-cli: No individual @I9@ in " + file + "\n") << move;
+    }
     EXPECT_EQ(ReadFile(file), CrLf(kTree));
     size_t files = 0;
     for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir.Path())) {
         ++files;
     }
     EXPECT_EQ(files, 1u);
+}
+
+TEST(Cli, MovesTakeEitherFormOfAnIdentifierAndAcceptOneAlreadyInTheirList) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    WriteFile(file, CrLf(kTree));
+    auto pruned = [&](std::vector<const char*> moves) {
+        const std::string out = dir.File("out.ged");
+        std::vector<const char*> args{"prune", "--quiet", "--force", "--output", out.c_str()};
+        args.insert(args.end(), moves.begin(), moves.end());
+        args.push_back(file.c_str());
+        Outcome run = RunCli(args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        return ReadFile(out);
+    };
+    // I1 is living and I2 is not: asking for what is so already moves nobody, either way.
+    EXPECT_EQ(pruned({"--living", "@I1@", "--not-living", "I2"}), pruned({}));
+    const std::string moved = pruned({"--not-living", "@I1@", "--living", "I2"});
+    EXPECT_NE(moved.find("2 DATE 12 MAR 1950"), std::string::npos) << moved;
+    EXPECT_EQ(moved.find("2 DATE 1890"), std::string::npos) << moved;
+}
+
+TEST(Cli, PruneSaysWhatItDidInOneLineUnlessQuiet) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    std::string out = dir.File("shared.ged");
+    WriteFile(file, CrLf(kTree));
+    Outcome told = RunCli({"prune", "--output", out.c_str(), file.c_str()});
+    EXPECT_EQ(told.code, 0);
+    EXPECT_EQ(told.err, "kinshade-cli: " + file +
+                            ": 1 living person masked, 2 published; written to " + out + ", " +
+                            file + " untouched\n");
+    Outcome quiet = RunCli({"prune", "-q", "--remove", "--output", "-", file.c_str()});
+    EXPECT_EQ(quiet.err, "");
+    Outcome inPlace = RunCli({"prune", "--remove", "--drop-living-only", file.c_str()});
+    EXPECT_EQ(inPlace.err, "kinshade-cli: " + file +
+                               ": 1 living person removed, 2 published, 0 records only the living "
+                               "referred to left out; written to " +
+                               file + ", original kept as " + dir.File("tree.gbk") + "\n");
+    Outcome summary = RunCli({"analyse", "--summary", dir.File("tree.gbk").c_str()});
+    EXPECT_EQ(summary.out, "living 1\npublished 2\nmay be living 0\nwarnings 0\n");
+}
+
+TEST(Cli, OutputNamesThatCannotBeWrittenAreSaidBeforeAnyWork) {
+    TempDir dir;
+    std::string file = dir.File("tree.ged");
+    WriteFile(file, CrLf(kTree));
+    WriteFile(dir.File("taken.ged"), "mine");
+    const std::string missing = dir.File("nowhere/shared.ged");
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.Path().string(),
+         dir.Path().string() + ": is a folder: --output names the file to write"},
+        {missing, missing + ": the folder " + dir.File("nowhere") + " does not exist"},
+        {dir.File("taken.ged"),
+         dir.File("taken.ged") + ": the file exists already (--force replaces it)"},
+    };
+    for (const auto& [output, message] : cases) {
+        Outcome refused = RunCli({"prune", "--output", output.c_str(), file.c_str()});
+        EXPECT_EQ(refused.code, 1) << output;
+        EXPECT_EQ(refused.err, "kinshade-cli: " + message + "\n");
+    }
+    EXPECT_EQ(ReadFile(dir.File("taken.ged")), "mine");
+    Outcome usage = RunCli({"prune", "--bogus", file.c_str()});
+    EXPECT_EQ(usage.code, 2);
+    EXPECT_EQ(usage.err.rfind("kinshade-cli: ", 0), 0u) << usage.err;
 }
 
 TEST(Cli, PruneToSeparateOutput) {

@@ -290,7 +290,7 @@ TEST(MentionsCli, TheReportsListThemAndPruneCountsWhatIsLeft) {
         {{"--names", "asis"}, ""},  // the names are published as they are anyway
     };
     for (const auto& [options, err] : prunes) {
-        std::vector<const char*> args{"prune", "--output", "-"};
+        std::vector<const char*> args{"prune", "--quiet", "--output", "-"};
         args.insert(args.end(), options.begin(), options.end());
         args.push_back(file.c_str());
         test::CliOutcome pruned = test::RunCli(args);

@@ -198,12 +198,11 @@ TEST(OwnFilesOnly, AFileThatHasTheTemporaryNameIsNeverTouched) {
     EXPECT_EQ(ReadFile(dir.File("family.gbk")), CrLf(kTree));
     EXPECT_EQ(Names(dir), (std::vector<std::string>{"family.gbk", "family.ged", "family.tmp"}));
 
-    // A rename that fails names the temporary file the text is really in.
+    // The backup stops a second run before it writes anything.
     Outcome second = RunCli({"prune", file.c_str()});
-    EXPECT_EQ(second.code, 3);
-    EXPECT_EQ(second.err, "Unable to rename family.ged to family.gbk\n");
+    EXPECT_EQ(second.code, 1);
     EXPECT_EQ(ReadFile(dir.File("family.tmp")), "my own notes");
-    EXPECT_EQ(ReadFile(dir.File("family.1.tmp")).rfind("0 HEAD", 0), 0u);
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"family.gbk", "family.ged", "family.tmp"}));
 }
 
 TEST(OwnFilesOnly, RunsThatWouldWriteTheSameNamesNeverCross) {

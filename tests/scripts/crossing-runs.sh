@@ -115,7 +115,7 @@ for signal in TERM INT HUP; do
     fresh
     tree First >fam.ged
     cp fam.ged orig
-    traced renameat2:delay_exit=1500000:when=1 prune fam.ged
+    traced renameat2:delay_exit=4000000:when=1 prune fam.ged
     pid=$(tracee)
     wait_for fam.gbk
     kill "-$signal" "$pid"
