@@ -171,7 +171,7 @@ void AddPruneCommand(CLI::App& app, Console& console, int& exitCode) {
             console.err << "kinshade-cli: warning: " << result.SyncWarning << '\n';
         }
         if (!result.RenameWarning.empty()) {
-            console.err << result.RenameWarning << '\n';
+            console.err << "kinshade-cli: " << result.RenameWarning << '\n';
             exitCode = kExitRenameFailed;
             return;
         }

@@ -79,13 +79,13 @@ void PrintReadWarnings(const Analysis& state, std::ostream& err) {
     const auto& warnings = state.ReadWarnings();
     size_t shown = std::min(warnings.size(), kShownWarnings);
     for (size_t i = 0; i < shown; ++i) {
-        err << state.InputFileName() << ':' << warnings[i].line
+        err << "kinshade-cli: " << state.InputFileName() << ':' << warnings[i].line
             << ": warning: " << warnings[i].message << '\n';
     }
     size_t rest = state.ReadWarningCount() - shown;
     if (rest > 0) {
-        err << state.InputFileName() << ": " << rest << " more warning" << (rest == 1 ? "" : "s")
-            << '\n';
+        err << "kinshade-cli: " << state.InputFileName() << ": " << rest << " more warning"
+            << (rest == 1 ? "" : "s") << '\n';
     }
 }
 

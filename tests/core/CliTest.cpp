@@ -92,7 +92,7 @@ TEST(Cli, AnalyseReportsJoinedLinesAndErrors) {
     WriteFile(file, text);
     Outcome warned = RunCli({"analyse", file.c_str()});
     EXPECT_EQ(warned.code, 0);
-    EXPECT_EQ(warned.err.rfind(file + ":3: warning: ", 0), 0u) << warned.err;
+    EXPECT_EQ(warned.err.rfind("kinshade-cli: " + file + ":3: warning: ", 0), 0u) << warned.err;
     EXPECT_NE(warned.err.find("\n" + file + ": 2 more warnings\n"), std::string::npos)
         << warned.err;
 
