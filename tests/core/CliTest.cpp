@@ -93,7 +93,7 @@ TEST(Cli, AnalyseReportsJoinedLinesAndErrors) {
     Outcome warned = RunCli({"analyse", file.c_str()});
     EXPECT_EQ(warned.code, 0);
     EXPECT_EQ(warned.err.rfind("kinshade-cli: " + file + ":3: warning: ", 0), 0u) << warned.err;
-    EXPECT_NE(warned.err.find("\n" + file + ": 2 more warnings\n"), std::string::npos)
+    EXPECT_NE(warned.err.find("\nkinshade-cli: " + file + ": 2 more warnings\n"), std::string::npos)
         << warned.err;
 
     WriteFile(file, "0 HEAD\r\n1 NOTE x\r\nx1 bad\r\n");
