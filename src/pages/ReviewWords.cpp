@@ -1,7 +1,9 @@
 #include "pages/ReviewWords.h"
 
+#include "passes/MentionPass.h"
 #include "passes/PersData.h"
 #include "ui/CharacterSets.h"
+#include "ui/Translate.h"
 
 namespace kinshade {
 
@@ -11,12 +13,13 @@ QString Text(std::string_view bytes, std::string_view characterSet) {
     return DisplayText(bytes, characterSet).simplified();
 }
 
+// The core's fixed English words, in the user's language.
 QString Fixed(std::string_view words) {
-    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+    return CoreWords(words);
 }
 
 QString Line(uint32_t line) {
-    return line == 0 ? QString() : QStringLiteral(" (line %1)").arg(line);
+    return line == 0 ? QString() : Kinshade::tr(" (line %1)").arg(line);
 }
 
 }  // namespace
@@ -49,12 +52,12 @@ QString ReasonWords(const TPersData& person, bool moved,
     if (row.group == ReasonGroup::MayBeLiving && !withLines && !cautions.empty()) {
         // In full, the signs are listed one by one after the words.
         if (cautions.size() == 1) {
-            return QStringLiteral("may be living: ") +
+            return Kinshade::tr("may be living: ") +
                    SignWords(cautions.front().second, false, characterSet);
         }
-        return QStringLiteral("may be living: %1 and %2 more")
-            .arg(SignWords(cautions.front().second, false, characterSet))
-            .arg(cautions.size() - 1);
+        return Kinshade::tr("may be living: %1 and %2 more")
+            .arg(SignWords(cautions.front().second, false, characterSet),
+                 QString::number(cautions.size() - 1));
     }
     const TPersData::EvidenceLine evidence = person.Evidence(row.evidence);
     QString words = Fixed(row.pageWords) + DateWords(evidence.date, characterSet);
@@ -62,6 +65,13 @@ QString ReasonWords(const TPersData& person, bool moved,
         words = words.trimmed();  // "died": a death record without a date
     }
     return withLines ? words + Line(evidence.line) : words;
+}
+
+QString MentionPlaceWords(const Mention& mention, std::string_view characterSet) {
+    const QString record = DisplayText(mention.record, characterSet);
+    const QString line = QString::number(mention.line);
+    return mention.oneLine ? Kinshade::tr("%1 (line %2)").arg(record, line)
+                           : Kinshade::tr("%1 (line %2, split between lines)").arg(record, line);
 }
 
 }  // namespace kinshade
