@@ -810,6 +810,91 @@ Von Hand hierher verschoben</translation>
         <source>%1 (line %2, split between lines)</source>
         <translation>%1 (Zeile %2, über zwei Zeilen geteilt)</translation>
     </message>
+    <message>
+        <source>son</source>
+        <translation>Sohn</translation>
+    </message>
+    <message>
+        <source>daughter</source>
+        <translation>Tochter</translation>
+    </message>
+    <message>
+        <source>child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>grandson</source>
+        <translation>Enkel</translation>
+    </message>
+    <message>
+        <source>granddaughter</source>
+        <translation>Enkelin</translation>
+    </message>
+    <message>
+        <source>grandchild</source>
+        <translation>Enkelkind</translation>
+    </message>
+    <message>
+        <source>great-grandson</source>
+        <translation>Urenkel</translation>
+    </message>
+    <message>
+        <source>great-granddaughter</source>
+        <translation>Urenkelin</translation>
+    </message>
+    <message>
+        <source>great-grandchild</source>
+        <translation>Urenkelkind</translation>
+    </message>
+    <message>
+        <source>husband</source>
+        <translation>Ehemann</translation>
+    </message>
+    <message>
+        <source>wife</source>
+        <translation>Ehefrau</translation>
+    </message>
+    <message>
+        <source>spouse</source>
+        <translation>Ehepartner</translation>
+    </message>
+    <message>
+        <source>brother</source>
+        <translation>Bruder</translation>
+    </message>
+    <message>
+        <source>sister</source>
+        <translation>Schwester</translation>
+    </message>
+    <message>
+        <source>sibling</source>
+        <translation>Geschwister</translation>
+    </message>
+    <message>
+        <source>born %1</source>
+        <translation>geboren %1</translation>
+    </message>
+    <message>
+        <source>married %1</source>
+        <translation>verheiratet %1</translation>
+    </message>
+    <message>
+        <source>a couple</source>
+        <translation>einem Paar</translation>
+    </message>
+    <message>
+        <source>... of %1</source>
+        <translation>… von %1</translation>
+    </message>
+    <message>
+        <source>descendant in generation %1 of %2</source>
+        <translation>Nachkomme in %1. Generation von %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>kinship: grandson of I3</comment>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

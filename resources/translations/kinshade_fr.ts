@@ -810,6 +810,91 @@ Déplacé(e) ici à la main</translation>
         <source>%1 (line %2, split between lines)</source>
         <translation>%1 (ligne %2, coupé sur deux lignes)</translation>
     </message>
+    <message>
+        <source>son</source>
+        <translation>fils</translation>
+    </message>
+    <message>
+        <source>daughter</source>
+        <translation>fille</translation>
+    </message>
+    <message>
+        <source>child</source>
+        <translation>enfant</translation>
+    </message>
+    <message>
+        <source>grandson</source>
+        <translation>petit-fils</translation>
+    </message>
+    <message>
+        <source>granddaughter</source>
+        <translation>petite-fille</translation>
+    </message>
+    <message>
+        <source>grandchild</source>
+        <translation>petit-enfant</translation>
+    </message>
+    <message>
+        <source>great-grandson</source>
+        <translation>arrière-petit-fils</translation>
+    </message>
+    <message>
+        <source>great-granddaughter</source>
+        <translation>arrière-petite-fille</translation>
+    </message>
+    <message>
+        <source>great-grandchild</source>
+        <translation>arrière-petit-enfant</translation>
+    </message>
+    <message>
+        <source>husband</source>
+        <translation>mari</translation>
+    </message>
+    <message>
+        <source>wife</source>
+        <translation>épouse</translation>
+    </message>
+    <message>
+        <source>spouse</source>
+        <translation>conjoint</translation>
+    </message>
+    <message>
+        <source>brother</source>
+        <translation>frère</translation>
+    </message>
+    <message>
+        <source>sister</source>
+        <translation>sœur</translation>
+    </message>
+    <message>
+        <source>sibling</source>
+        <translation>frère ou sœur</translation>
+    </message>
+    <message>
+        <source>born %1</source>
+        <translation>né(e) %1</translation>
+    </message>
+    <message>
+        <source>married %1</source>
+        <translation>marié(e) %1</translation>
+    </message>
+    <message>
+        <source>a couple</source>
+        <translation>un couple</translation>
+    </message>
+    <message>
+        <source>... of %1</source>
+        <translation>… de %1</translation>
+    </message>
+    <message>
+        <source>descendant in generation %1 of %2</source>
+        <translation>descendant à la %1e génération de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>kinship: grandson of I3</comment>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

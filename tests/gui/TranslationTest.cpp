@@ -35,6 +35,7 @@
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
 #include "pages/ReviewWords.h"
+#include "pages/RowColumns.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
 #include "pages/WarningsPanel.h"
@@ -135,7 +136,8 @@ QSet<QString> EnglishOnly(const QString& language) {
 // A family whose review shows every kind of reason: a living man, the dead, a published woman
 // with a living child and a residence dated late, her husband with no dates (whose living child is
 // a sign of life), someone with no dates, a request for privacy; notes that name the living man,
-// one on a line, one across two.
+// one on a line, one across two; their son, undated, whose birth is estimated from his brother's
+// and whose daughter is living.
 std::string Family() {
     return Lines({
         "0 HEAD",
@@ -177,6 +179,16 @@ std::string Family() {
         "1 RESN privacy",
         "1 BIRT",
         "2 DATE 1880",
+        "0 @I8@ INDI",
+        "1 NAME Klaus /Vogel/",
+        "1 SEX M",
+        "1 FAMC @F2@",
+        "1 FAMS @F3@",
+        "0 @I9@ INDI",
+        "1 NAME Lena /Vogel/",
+        "1 BIRT",
+        "2 DATE 1990",
+        "1 FAMC @F3@",
         "0 @F1@ FAM",
         "1 HUSB @I1@",
         "1 WIFE @I2@",
@@ -189,6 +201,9 @@ std::string Family() {
         "1 HUSB @I7@",
         "1 WIFE @I3@",
         "1 CHIL @I4@",
+        "0 @F3@ FAM",
+        "1 HUSB @I8@",
+        "1 CHIL @I9@",
         "0 TRLR",
     });
 }
@@ -426,6 +441,16 @@ private slots:
         }
         ExpectNoEnglish();
         QVERIFY(page.Label1->text().startsWith(QStringLiteral("Lebende Personen (")));
+        // The estimate's account of relatives, in the tip of the undated son.
+        bool estimated = false;
+        for (int row = 0; row < page.OtherList->Count(); ++row) {
+            const QString tip =
+                page.OtherList->index(row, kNameColumn).data(Qt::ToolTipRole).toString();
+            estimated =
+                estimated || tip.contains(QStringLiteral("eine geschätzte Geburt 1930 oder später "
+                                                         "(Bruder von I4, geboren 1950)"));
+        }
+        QVERIFY(estimated);
         QVERIFY2(page.Warnings->List->toPlainText().contains(QStringLiteral("über zwei Zeilen")),
                  qPrintable(page.Warnings->List->toPlainText()));
         // A search narrows the lists: the headings say how many of how many.
