@@ -26,6 +26,7 @@
 #include "ui/DisplayText.h"
 #include "ui/ErrorReport.h"
 #include "ui/Messages.h"
+#include "ui/Translate.h"
 #include "ui/help/HelpContext.h"
 #include "ui/help/HelpSystem.h"
 #include "ui/help/Resources.h"
@@ -35,7 +36,7 @@ namespace kinshade {
 namespace {
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(Kinshade::tr(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setMinimumSize(75, 25);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -89,13 +90,13 @@ void TMainForm::FormCreate(const std::string& programFile) {
 }
 
 void TMainForm::BuildButtons() {
-    HelpBut = MakeButton(this, "HelpBut", "&Help");
-    MidBut = MakeButton(this, "MidBut", "&Quit");
-    RightBut = MakeButton(this, "RightBut", "&Next");
+    HelpBut = MakeButton(this, "HelpBut", QT_TRANSLATE_NOOP("Kinshade", "&Help"));
+    MidBut = MakeButton(this, "MidBut", QT_TRANSLATE_NOOP("Kinshade", "&Quit"));
+    RightBut = MakeButton(this, "RightBut", QT_TRANSLATE_NOOP("Kinshade", "&Next"));
     RightBut->setDefault(true);
-    SaveAsBut = MakeButton(this, "SaveAsBut", "&Save as…");
-    SaveAsBut->setToolTip(QStringLiteral(
-        "Writes the version to share to another file and leaves this one as it is."));
+    SaveAsBut = MakeButton(this, "SaveAsBut", QT_TRANSLATE_NOOP("Kinshade", "&Save as…"));
+    SaveAsBut->setToolTip(
+        Kinshade::tr("Writes the version to share to another file and leaves this one as it is."));
     connect(HelpBut, &QPushButton::clicked, this, &TMainForm::HelpButClick);
     connect(MidBut, &QPushButton::clicked, this, &TMainForm::MidButClick);
     connect(RightBut, &QPushButton::clicked, this, &TMainForm::RightButClick);
@@ -151,8 +152,8 @@ void TMainForm::ShowPage() {
     Frame1_1->setVisible(options);
     Frame2_1->setVisible(!options);
     SaveAsBut->setVisible(!options);
-    MidBut->setText(options ? QStringLiteral("&Quit") : QStringLiteral("&Back"));
-    RightBut->setText(options ? QStringLiteral("&Next") : QStringLiteral("&Finish"));
+    MidBut->setText(options ? Kinshade::tr("&Quit") : Kinshade::tr("&Back"));
+    RightBut->setText(options ? Kinshade::tr("&Next") : Kinshade::tr("&Finish"));
     RightBut->setEnabled(!options || !State.InputFileName.empty());
     if (options) {
         if (!State.InputFileName.empty()) {
@@ -360,9 +361,9 @@ void TMainForm::FinishFile() {
 void TMainForm::SaveFileAs() {
     const std::string input = State.InputFileName;
     const QFileInfo chosenInput(QFile::decodeName(QByteArray::fromStdString(input)));
-    const FileSaveRequest request{
-        QStringLiteral("Save Shared Copy As"), QStringLiteral("GEDCOM files (*.ged)"),
-        chosenInput.absolutePath(), chosenInput.completeBaseName() + QStringLiteral("-shared.ged")};
+    const FileSaveRequest request{Kinshade::tr("Save Shared Copy As"),
+                                  Kinshade::tr("GEDCOM files (*.ged)"), chosenInput.absolutePath(),
+                                  chosenInput.completeBaseName() + Kinshade::tr("-shared.ged")};
     const std::optional<QString> chosen = dialogs_.ChooseFileToSave(request);
     if (!chosen) {
         return;
@@ -381,9 +382,9 @@ void TMainForm::ReportWritten(const PruneResult& result, const std::string& orig
     if (!result.RenameWarning.empty()) {
         // Where each text is: nothing was lost, but the user has to know where to look.
         dialogs_.ShowMessage(
-            DisplayText(result.RenameWarning) + QStringLiteral("\rThe version to share is in ") +
-                DisplayText(result.OutputPath) + QStringLiteral(".\rYour original, whole, is ") +
-                DisplayText(original) + QLatin1Char('.'),
+            DisplayText(result.RenameWarning) + QLatin1Char('\r') +
+                Kinshade::tr("The version to share is in %1.\rYour original, whole, is %2.")
+                    .arg(DisplayText(result.OutputPath), DisplayText(original)),
             MessageKind::Warning, kButtonOk, kHelpRenameWarning);
     }
     if (!result.SyncWarning.empty()) {

@@ -1,13 +1,16 @@
 #include <QIcon>
+#include <QLocale>
 
 #include "app/Application.h"
 #include "app/MainForm.h"
 #include "ui/QtDialogs.h"
+#include "ui/Translate.h"
 #include "ui/help/Resources.h"
 
 int main(int argc, char** argv) {
     kinshade::Application app(argc, argv);
     kinshade::RegisterResources();
+    kinshade::InstallTranslations(app, QLocale::system());
     app.setWindowIcon(QIcon(QStringLiteral(":/kinshade.png")));
     kinshade::QtDialogs dialogs;
     app.SetErrorReport(&dialogs);

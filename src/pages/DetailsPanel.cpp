@@ -8,6 +8,7 @@
 #include "pages/WizardState.h"
 #include "ui/CharacterSets.h"
 #include "ui/DisplayText.h"
+#include "ui/Translate.h"
 
 namespace kinshade {
 
@@ -28,7 +29,7 @@ DetailsPanel::DetailsPanel(TWizardState& state, QWidget* parent)
     setOpenLinks(false);
     document()->setDefaultStyleSheet(
         QStringLiteral("p, ul, pre { margin-top: 0; margin-bottom: 4px; }"));
-    setPlaceholderText(QStringLiteral(
+    setPlaceholderText(Kinshade::tr(
         "Select a person to see why they are in their list and how the output will hold them."));
     previewTimer_.setSingleShot(true);
     previewTimer_.setInterval(kPreviewDelayMs);
@@ -90,16 +91,18 @@ void DetailsPanel::Render() {
                   Html(DisplayText(state_.Analysed().AllPersons().Key(position), characterSet)) +
                   QStringLiteral(")</p>");
     const auto cautions = state_.Analysed().Cautions().Of(position);
-    why +=
-        QStringLiteral("<p>") +
-        (living_ ? QStringLiteral("In the living list: ") : QStringLiteral("In the other list: ")) +
-        Html(ReasonWords(*record_, moved_, cautions, true, characterSet)) + QStringLiteral("</p>");
+    why += QStringLiteral("<p>") +
+           (living_ ? Kinshade::tr("In the living list: ") : Kinshade::tr("In the other list: ")) +
+           Html(ReasonWords(*record_, moved_, cautions, true, characterSet)) +
+           QStringLiteral("</p>");
     QStringList dates;
     for (const auto& [words, date] :
-         {std::pair{"Born ", &record_->BirthDate}, std::pair{"Died ", &record_->DeathDate},
-          std::pair{"Married or divorced ", &record_->FamilyEventDate}}) {
+         {std::pair{QT_TRANSLATE_NOOP("Kinshade", "Born "), &record_->BirthDate},
+          std::pair{QT_TRANSLATE_NOOP("Kinshade", "Died "), &record_->DeathDate},
+          std::pair{QT_TRANSLATE_NOOP("Kinshade", "Married or divorced "),
+                    &record_->FamilyEventDate}}) {
         if (!date->empty()) {
-            dates << QString::fromLatin1(words) + DateWords(*date, characterSet);
+            dates << Kinshade::tr(words) + DateWords(*date, characterSet);
         }
     }
     if (!dates.isEmpty()) {
@@ -107,7 +110,7 @@ void DetailsPanel::Render() {
                QStringLiteral("</p>");
     }
     if (!cautions.empty()) {
-        why += QStringLiteral("<p>May be living:</p><ul>");
+        why += Kinshade::tr("<p>May be living:</p><ul>");
         for (const auto& [person, caution] : cautions) {
             why += QStringLiteral("<li>") + Html(SignWords(caution, true, characterSet)) +
                    QStringLiteral("</li>");
@@ -118,20 +121,19 @@ void DetailsPanel::Render() {
         if (auto named = mentionIndex_->find(position); named != mentionIndex_->end()) {
             QStringList places;
             for (size_t i : named->second) {
-                places << DisplayText(MentionPlace((*mentions_)[i]), characterSet);
+                places << MentionPlaceWords((*mentions_)[i], characterSet);
             }
-            why += QStringLiteral("<p>Named in published notes: ") +
+            why += Kinshade::tr("<p>Named in published notes: ") +
                    Html(places.join(QStringLiteral(", "))) + QStringLiteral("</p>");
         }
     }
-    QString output = QStringLiteral("<p>In the output: ");
+    QString output = Kinshade::tr("<p>In the output: ");
     if (previewDue_) {
-        output += QStringLiteral("reading the file\u2026</p>");
+        output += Kinshade::tr("reading the file\u2026") + QStringLiteral("</p>");
     } else if (!previewError_.isEmpty()) {
-        output +=
-            QStringLiteral("cannot be shown: ") + Html(previewError_) + QStringLiteral("</p>");
+        output += Kinshade::tr("cannot be shown: ") + Html(previewError_) + QStringLiteral("</p>");
     } else if (!preview_) {
-        output += QStringLiteral("removed</p>");
+        output += Kinshade::tr("removed") + QStringLiteral("</p>");
     } else {
         // Long lines wrap rather than push the explanation aside.
         output += QStringLiteral("</p><pre style='white-space:pre-wrap'>") + Html(*preview_) +

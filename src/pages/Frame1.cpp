@@ -28,6 +28,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/FileFacts.h"
 #include "ui/Messages.h"
+#include "ui/Translate.h"
 #include "ui/Trash.h"
 #include "ui/YearBox.h"
 #include "ui/help/HelpContext.h"
@@ -36,10 +37,12 @@ namespace kinshade {
 
 namespace {
 
-constexpr const char* kStartYearTip =
-    "Anyone born or christened in this year or later, with no known death, counts as living.";
-constexpr const char* kFamilyYearTip =
-    "Anyone married or divorced in this year or later, with no known death, counts as living.";
+constexpr const char* kStartYearTip = QT_TRANSLATE_NOOP(
+    "Kinshade",
+    "Anyone born or christened in this year or later, with no known death, counts as living.");
+constexpr const char* kFamilyYearTip = QT_TRANSLATE_NOOP(
+    "Kinshade",
+    "Anyone married or divorced in this year or later, with no known death, counts as living.");
 
 YearBox* MakeYearBox(QWidget* parent, const char* name, int year) {
     auto* box = new YearBox(TFrame1::kFirstYear, TFrame1::kLastYear, parent);
@@ -149,7 +152,7 @@ TFrame1::TFrame1(TWizardState& state, Dialogs& dialogs, QWidget* parent)
 
 void TFrame1::BuildControls() {
     // Made in reading order; every control has a letter of its own (Alt with the underlined one).
-    Label1 = MakeControl<QLabel>(this, "Label1", "Filename");
+    Label1 = MakeControl<QLabel>(this, "Label1", QT_TRANSLATE_NOOP("Kinshade", "Filename"));
     FilenameBox = MakeControl<QLabel>(this, "FilenameBox", "");
     FilenameBox->setTextFormat(Qt::PlainText);
     // A field that shows the file, not one to type in.
@@ -160,13 +163,19 @@ void TFrame1::BuildControls() {
     // A long name is cut off rather than widen the window; its tooltip holds the whole path.
     FilenameBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FilenameBox->setMinimumWidth(300);
-    BrowseBut = MakeControl<QPushButton>(this, "BrowseBut", "B&rowse");
-    fileGroup_ = MakeControl<QGroupBox>(this, "FileGroup", "GEDCOM File");
+    BrowseBut =
+        MakeControl<QPushButton>(this, "BrowseBut", QT_TRANSLATE_NOOP("Kinshade", "B&rowse"));
+    fileGroup_ =
+        MakeControl<QGroupBox>(this, "FileGroup", QT_TRANSLATE_NOOP("Kinshade", "GEDCOM File"));
 
-    GroupBox4 = MakeControl<QGroupBox>(this, "GroupBox4", "Determining Living Individuals");
-    GroupBox1 = MakeControl<QGroupBox>(GroupBox4, "GroupBox1", "Threshold Years ");
-    Label2 = MakeControl<QLabel>(GroupBox1, "Label2", "Bir&th/Christening");
-    Label3 = MakeControl<QLabel>(GroupBox1, "Label3", "&Marriage/Divorce");
+    GroupBox4 = MakeControl<QGroupBox>(
+        this, "GroupBox4", QT_TRANSLATE_NOOP("Kinshade", "Determining Living Individuals"));
+    GroupBox1 = MakeControl<QGroupBox>(GroupBox4, "GroupBox1",
+                                       QT_TRANSLATE_NOOP("Kinshade", "Threshold Years "));
+    Label2 = MakeControl<QLabel>(GroupBox1, "Label2",
+                                 QT_TRANSLATE_NOOP("Kinshade", "Bir&th/Christening"));
+    Label3 = MakeControl<QLabel>(GroupBox1, "Label3",
+                                 QT_TRANSLATE_NOOP("Kinshade", "&Marriage/Divorce"));
     StartDateBox = MakeYearBox(GroupBox1, "StartDateBox", kStartYear);
     FamilyDateBox = MakeYearBox(GroupBox1, "FamilyDateBox", kFamilyYear);
     Label2->setBuddy(StartDateBox);
@@ -174,32 +183,45 @@ void TFrame1::BuildControls() {
     YearHint = MakeControl<QLabel>(GroupBox1, "YearHint", "");
     YearHint->setTextFormat(Qt::PlainText);
     NoDateLivesChk =
-        MakeControl<QCheckBox>(GroupBox4, "NoDateLivesChk", "Treat &Undated Records as Living");
-    CautiousChk = MakeControl<QCheckBox>(GroupBox4, "CautiousChk",
-                                         "Treat people who may be &living as living");
+        MakeControl<QCheckBox>(GroupBox4, "NoDateLivesChk",
+                               QT_TRANSLATE_NOOP("Kinshade", "Treat &Undated Records as Living"));
+    CautiousChk = MakeControl<QCheckBox>(
+        GroupBox4, "CautiousChk",
+        QT_TRANSLATE_NOOP("Kinshade", "Treat people who may be &living as living"));
     DatelessDeathChk = MakeControl<WrappingCheckBox>(
         GroupBox4, "DatelessDeathChk",
-        "A &death or burial record without a date means the person has died");
-    Label4 =
-        MakeControl<QLabel>(GroupBox4, "Label4", "These options may override selection by Dates");
-    UseNoteFlagChk = MakeControl<QCheckBox>(GroupBox4, "UseNoteFlagChk", "Observe !ALIVE fla&g");
-    UseInWebChk =
-        MakeControl<QCheckBox>(GroupBox4, "UseInWebChk", "Observe In&Web Field (Quillory)");
+        QT_TRANSLATE_NOOP("Kinshade",
+                          "A &death or burial record without a date means the person has died"));
+    Label4 = MakeControl<QLabel>(
+        GroupBox4, "Label4",
+        QT_TRANSLATE_NOOP("Kinshade", "These options may override selection by Dates"));
+    UseNoteFlagChk = MakeControl<QCheckBox>(GroupBox4, "UseNoteFlagChk",
+                                            QT_TRANSLATE_NOOP("Kinshade", "Observe !ALIVE fla&g"));
+    UseInWebChk = MakeControl<QCheckBox>(
+        GroupBox4, "UseInWebChk", QT_TRANSLATE_NOOP("Kinshade", "Observe In&Web Field (Quillory)"));
 
-    GroupBox2 = MakeControl<QGroupBox>(this, "GroupBox2", "Treatment of Living Records");
-    KeepRecChk = MakeControl<QCheckBox>(GroupBox2, "KeepRecChk", "&Keep ");
+    GroupBox2 = MakeControl<QGroupBox>(
+        this, "GroupBox2", QT_TRANSLATE_NOOP("Kinshade", "Treatment of Living Records"));
+    KeepRecChk =
+        MakeControl<QCheckBox>(GroupBox2, "KeepRecChk", QT_TRANSLATE_NOOP("Kinshade", "&Keep "));
     KeepRecChk->setChecked(true);
-    GroupBox3 = MakeControl<QGroupBox>(GroupBox2, "GroupBox3", "Names");
-    NameAsIsBut = MakeControl<QRadioButton>(GroupBox3, "NameAsIsBut", "L&eave as is");
-    NameInitialsBut = MakeControl<QRadioButton>(GroupBox3, "NameInitialsBut", "&Initials only");
-    NameLivingBut = MakeControl<QRadioButton>(GroupBox3, "NameLivingBut", "&Change to 'Living'");
+    GroupBox3 =
+        MakeControl<QGroupBox>(GroupBox2, "GroupBox3", QT_TRANSLATE_NOOP("Kinshade", "Names"));
+    NameAsIsBut = MakeControl<QRadioButton>(GroupBox3, "NameAsIsBut",
+                                            QT_TRANSLATE_NOOP("Kinshade", "L&eave as is"));
+    NameInitialsBut = MakeControl<QRadioButton>(GroupBox3, "NameInitialsBut",
+                                                QT_TRANSLATE_NOOP("Kinshade", "&Initials only"));
+    NameLivingBut = MakeControl<QRadioButton>(GroupBox3, "NameLivingBut",
+                                              QT_TRANSLATE_NOOP("Kinshade", "&Change to 'Living'"));
     // Too long for the column: its caption wraps onto further lines under the names.
     DropLivingOnlyChk = MakeControl<WrappingCheckBox>(
         GroupBox2, "DropLivingOnlyChk",
-        "&Also remove notes, sources and media that only living people refer to");
+        QT_TRANSLATE_NOOP(
+            "Kinshade", "&Also remove notes, sources and media that only living people refer to"));
     MaskMentionsChk = MakeControl<WrappingCheckBox>(
         GroupBox2, "MaskMentionsChk",
-        "Write living &people's names in notes the way their names are written");
+        QT_TRANSLATE_NOOP("Kinshade",
+                          "Write living &people's names in notes the way their names are written"));
 }
 
 void TFrame1::BuildLayout() {
@@ -290,44 +312,62 @@ void TFrame1::SetTabOrder() {
 void TFrame1::SetToolTips() {
     const QString range = QStringLiteral("\n") + StartDateBox->RangeText();
     for (QWidget* control : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(StartDateBox)}) {
-        control->setToolTip(QString::fromLatin1(kStartYearTip) + range);
+        control->setToolTip(Kinshade::tr(kStartYearTip) + range);
     }
     for (QWidget* control : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(FamilyDateBox)}) {
-        control->setToolTip(QString::fromLatin1(kFamilyYearTip) + range);
+        control->setToolTip(Kinshade::tr(kFamilyYearTip) + range);
     }
     const std::pair<QWidget*, const char*> tips[] = {
-        {BrowseBut, "Choose the GEDCOM file to prepare for sharing."},
-        {NoDateLivesChk,
-         "Counts as living everyone with no birth, christening, marriage or divorce date and no "
-         "known death."},
+        {BrowseBut,
+         QT_TRANSLATE_NOOP("Kinshade", "Choose the GEDCOM file to prepare for sharing.")},
+        {NoDateLivesChk, QT_TRANSLATE_NOOP("Kinshade",
+                                           "Counts as living everyone with no birth, christening, "
+                                           "marriage or divorce date and no "
+                                           "known death.")},
         {CautiousChk,
-         "Counts as living everyone whom the rules would publish but who shows a sign of being "
-         "alive."},
+         QT_TRANSLATE_NOOP(
+             "Kinshade",
+             "Counts as living everyone whom the rules would publish but who shows a sign of being "
+             "alive.")},
         {DatelessDeathChk,
-         "Counts as dead everyone with a death, burial or cremation record, even one without a "
-         "date (as \"1 DEAT Y\" says that the person has died)."},
-        {UseNoteFlagChk,
-         "Counts as living everyone with a note that begins with !ALIVE, whatever the dates say."},
+         QT_TRANSLATE_NOOP(
+             "Kinshade",
+             "Counts as dead everyone with a death, burial or cremation record, even one without a "
+             "date (as \"1 DEAT Y\" says that the person has died).")},
+        {UseNoteFlagChk, QT_TRANSLATE_NOOP("Kinshade",
+                                           "Counts as living everyone with a note that begins with "
+                                           "!ALIVE, whatever the dates say.")},
         {UseInWebChk,
-         "Counts as living everyone whose INWE field holds the letter N (not for the web)."},
-        {KeepRecChk,
-         "Ticked, the living stay in the file with their details withheld; not ticked, they are "
-         "removed with every pointer to them."},
-        {NameAsIsBut, "A living person's name stays as it is."},
+         QT_TRANSLATE_NOOP(
+             "Kinshade",
+             "Counts as living everyone whose INWE field holds the letter N (not for the web).")},
+        {KeepRecChk, QT_TRANSLATE_NOOP("Kinshade",
+                                       "Ticked, the living stay in the file with their details "
+                                       "withheld; not ticked, they are "
+                                       "removed with every pointer to them.")},
+        {NameAsIsBut, QT_TRANSLATE_NOOP("Kinshade", "A living person's name stays as it is.")},
         {NameInitialsBut,
-         "Each word of a living person's name is cut to its first letter: John Henry /Smith/ "
-         "becomes J H /S/."},
-        {NameLivingBut, "A living person's name becomes \"Living - details withheld\"."},
+         QT_TRANSLATE_NOOP(
+             "Kinshade",
+             "Each word of a living person's name is cut to its first letter: John Henry /Smith/ "
+             "becomes J H /S/.")},
+        {NameLivingBut,
+         QT_TRANSLATE_NOOP("Kinshade",
+                           "A living person's name becomes \"Living - details withheld\".")},
         {DropLivingOnlyChk,
-         "Leaves out of the output every note, source and media record that only living people "
-         "refer to."},
+         QT_TRANSLATE_NOOP(
+             "Kinshade",
+             "Leaves out of the output every note, source and media record that only living people "
+             "refer to.")},
         {MaskMentionsChk,
-         "Where a published note names a living person by given names and surname, the name is "
-         "written as the person's own name is: as initials, or as \"Living\" (always so when "
-         "the living are removed). Names left as they are stay as they are."},
+         QT_TRANSLATE_NOOP(
+             "Kinshade",
+             "Where a published note names a living person by given names and surname, the name is "
+             "written as the person's own name is: as initials, or as \"Living\" (always so when "
+             "the living are removed). Names left as they are stay as they are.")},
     };
     for (const auto& [control, tip] : tips) {
-        control->setToolTip(QString::fromUtf8(tip));
+        control->setToolTip(Kinshade::tr(tip));
     }
 }
 
@@ -415,8 +455,8 @@ QString TFrame1::StartFolder() const {
 }
 
 void TFrame1::BrowseButClick() {
-    FileOpenRequest request{QStringLiteral("Choose File to Process"),
-                            QStringLiteral("GEDCOM files (*.ged)"), StartFolder()};
+    FileOpenRequest request{Kinshade::tr("Choose File to Process"),
+                            Kinshade::tr("GEDCOM files (*.ged)"), StartFolder()};
     std::optional<QString> chosen = dialogs_.ChooseFileToOpen(request);
     if (!chosen) {
         return;
@@ -441,8 +481,8 @@ void TFrame1::CheckOldBackup(const std::string& inputPath, const std::string& ba
     }
     // Yes and No each take one of the two files away: Enter, the default, leaves both.
     const QString question =
-        OldBackupQuestion(FileFactsLine(files, inputPath, QStringLiteral("your choice")),
-                          FileFactsLine(files, backupPath, QStringLiteral("the old version")));
+        OldBackupQuestion(FileFactsLine(files, inputPath, Kinshade::tr("your choice")),
+                          FileFactsLine(files, backupPath, Kinshade::tr("the old version")));
     MessageButton answer =
         dialogs_.ShowMessage(question, MessageKind::Information,
                              kButtonYes | kButtonNo | kButtonCancel, kHelpOldBackup, kButtonCancel);

@@ -15,6 +15,7 @@
 
 #include "pages/DetailsPanel.h"
 #include "pages/ReviewRows.h"
+#include "pages/ReviewWords.h"
 #include "pages/RowGrid.h"
 #include "pages/RowList.h"
 #include "pages/TextOrder.h"
@@ -23,6 +24,7 @@
 #include "platform/Error.h"
 #include "ui/CharacterSets.h"
 #include "ui/DisplayText.h"
+#include "ui/Translate.h"
 #include "ui/help/HelpContext.h"
 
 namespace kinshade {
@@ -48,7 +50,7 @@ protected:
 
 template <class Control>
 Control* Make(QWidget* parent, const char* name, const char* caption) {
-    auto* control = new Control(QString::fromUtf8(caption), parent);
+    auto* control = new Control(Kinshade::tr(caption), parent);
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
@@ -64,10 +66,10 @@ RowGrid* MakeGrid(QWidget* parent, const char* name, RowList* rows) {
 // "Other Individuals (132, 9 may be living)".
 QString Heading(const QString& title, const RowList& list, bool mayBeLiving) {
     QString counts = list.Filtered()
-                         ? QStringLiteral("%1 of %2").arg(list.ShownCount()).arg(list.Count())
+                         ? Kinshade::tr("%1 of %2").arg(list.ShownCount()).arg(list.Count())
                          : QString::number(list.Count());
     if (mayBeLiving && list.CautionedCount() > 0) {
-        counts += QStringLiteral(", %1 may be living").arg(list.CautionedCount());
+        counts += Kinshade::tr(", %1 may be living").arg(list.CautionedCount());
     }
     return title + QStringLiteral(" (") + counts + QLatin1Char(')');
 }
@@ -95,17 +97,18 @@ void TFrame2::BuildControls() {
     OtherList = new RowList(state_, true, this);
     SearchBox = new SearchEdit(this);
     SearchBox->setObjectName(QStringLiteral("SearchBox"));
-    SearchBox->setPlaceholderText(QStringLiteral("Search by name or identifier"));
+    SearchBox->setPlaceholderText(Kinshade::tr("Search by name or identifier"));
     SearchBox->setClearButtonEnabled(true);
-    Label1 = Make<QLabel>(this, "Label1", "Living Individuals");
+    Label1 = Make<QLabel>(this, "Label1", QT_TRANSLATE_NOOP("Kinshade", "Living Individuals"));
     LivingListGrid = MakeGrid(this, "LivingListGrid", LivingList);
-    Label2 = Make<QLabel>(this, "Label2", "Other Individuals");
+    Label2 = Make<QLabel>(this, "Label2", QT_TRANSLATE_NOOP("Kinshade", "Other Individuals"));
     OtherListGrid = MakeGrid(this, "OtherListGrid", OtherList);
-    ToOtherBut = Make<QPushButton>(this, "ToOtherBut", "->");
-    ToLivingBut = Make<QPushButton>(this, "ToLivingBut", "<-");
-    UndoBut = Make<QPushButton>(this, "UndoBut", "Undo");
-    UndoBut->setToolTip(QStringLiteral("Take back the last move (Ctrl+Z)"));
-    MoveCautionedBut = Make<QPushButton>(this, "MoveCautionedBut", "Move all who may be living");
+    ToOtherBut = Make<QPushButton>(this, "ToOtherBut", QT_TRANSLATE_NOOP("Kinshade", "->"));
+    ToLivingBut = Make<QPushButton>(this, "ToLivingBut", QT_TRANSLATE_NOOP("Kinshade", "<-"));
+    UndoBut = Make<QPushButton>(this, "UndoBut", QT_TRANSLATE_NOOP("Kinshade", "Undo"));
+    UndoBut->setToolTip(Kinshade::tr("Take back the last move (Ctrl+Z)"));
+    MoveCautionedBut = Make<QPushButton>(
+        this, "MoveCautionedBut", QT_TRANSLATE_NOOP("Kinshade", "Move all who may be living"));
     Details = new DetailsPanel(state_, this);
     Details->setObjectName(QStringLiteral("Details"));
     Warnings = new WarningsPanel(this);
@@ -235,16 +238,16 @@ void TFrame2::ShowWarnings() {
     const std::string& characterSet = analysis.CharacterSet();
     QStringList lines;
     if (!mentionsError_.isEmpty()) {
-        lines << QStringLiteral("Names of living people in notes could not be looked for: ") +
+        lines << Kinshade::tr("Names of living people in notes could not be looked for: ") +
                      mentionsError_;
     }
     for (const Mention& mention : mentions_) {
-        lines << QStringLiteral("%1 (%2), living, is named in a published note: \"%3\" in %4.")
+        lines << Kinshade::tr("%1 (%2), living, is named in a published note: \"%3\" in %4.")
                      .arg(DisplayText(analysis.ReadableName(mention.person), characterSet),
                           DisplayText(analysis.AllPersons().Key(mention.person), characterSet),
                           DisplayText(mention.written, characterSet)
                               .replace(QLatin1Char('\n'), QLatin1Char(' ')),
-                          DisplayText(MentionPlace(mention), characterSet));
+                          MentionPlaceWords(mention, characterSet));
     }
     Warnings->Show(analysis.ReadWarnings(), analysis.ReadWarningCount(), shared_, lines);
     Details->SetMentions(&mentions_, &mentionIndex_);
@@ -284,8 +287,8 @@ void TFrame2::FillLists() {
 }
 
 void TFrame2::ShowCounts() {
-    Label1->setText(Heading(QStringLiteral("Living Individuals"), *LivingList, false));
-    Label2->setText(Heading(QStringLiteral("Other Individuals"), *OtherList, true));
+    Label1->setText(Heading(Kinshade::tr("Living Individuals"), *LivingList, false));
+    Label2->setText(Heading(Kinshade::tr("Other Individuals"), *OtherList, true));
     MoveCautionedBut->setEnabled(OtherList->CautionedCount() > 0);
     UndoBut->setEnabled(!moves_.empty());
 }

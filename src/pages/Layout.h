@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+#include "ui/Translate.h"
+
 class QWidget;
 
 namespace kinshade {
@@ -21,15 +23,16 @@ int CaptionWidth(const QWidget* control);
 // Widens a control just enough to show its caption in full; it never narrows one.
 void FitCaption(QWidget* control);
 
-// A captioned control with its object name, for a layout to place.
+// A captioned control with its object name, for a layout to place. The caption, marked with
+// QT_TRANSLATE_NOOP("Kinshade", ...), is shown in the user's language.
 template <class Control>
 Control* MakeControl(QWidget* parent, const char* name, const char* caption) {
     auto* control = new Control(parent);
     control->setObjectName(QString::fromLatin1(name));
     if constexpr (std::is_same_v<Control, QGroupBox>) {
-        control->setTitle(QString::fromUtf8(caption));
+        control->setTitle(Kinshade::tr(caption));
     } else {
-        control->setText(QString::fromUtf8(caption));
+        control->setText(Kinshade::tr(caption));
     }
     return control;
 }

@@ -12,6 +12,7 @@
 namespace kinshade {
 
 class TPersData;
+struct Mention;
 
 // The review page's words for why a person is where they are, in plain language: what the
 // command line calls "caution" or "resn" the page says as "may be living: a child born 1947" or
@@ -33,5 +34,9 @@ QString ReasonWords(const TPersData& person, bool moved,
 
 // The group the reason's words sort in (see ReasonGroup).
 ReasonGroup GroupOf(const TPersData& person);
+
+// Where a name in a note stands, as the core's MentionPlace says it, in the user's language:
+// "I1 (line 7)", "N1 (line 23, split between lines)".
+QString MentionPlaceWords(const Mention& mention, std::string_view characterSet);
 
 }  // namespace kinshade

@@ -7,6 +7,7 @@
 #include "pages/RowSearch.h"
 #include "platform/Error.h"
 #include "platform/Parallel.h"
+#include "ui/Translate.h"
 
 namespace kinshade {
 
@@ -50,15 +51,15 @@ uint64_t Nibble(char c) {
 QString ColumnHeading(int column) {
     switch (column) {
         case kNameColumn:
-            return QStringLiteral("Name");
+            return Kinshade::tr("Name");
         case kDateColumn:
-            return QStringLiteral("Born");
+            return Kinshade::tr("Born");
         case kDeathColumn:
-            return QStringLiteral("Died");
+            return Kinshade::tr("Died");
         case kIdentifierColumn:
-            return QStringLiteral("Identifier");
+            return Kinshade::tr("Identifier");
         case kReasonColumn:
-            return QStringLiteral("Reason");
+            return Kinshade::tr("Reason");
         default:
             return {};
     }

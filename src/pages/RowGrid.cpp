@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "pages/RowList.h"
+#include "ui/Translate.h"
 
 namespace kinshade {
 
@@ -62,9 +63,10 @@ void RowGrid::setModel(QAbstractItemModel* model) {
 void RowGrid::MeasureColumns() {
     const QFontMetrics metrics = fontMetrics();
     const QFontMetrics headings(header()->font());
-    auto advance = [&metrics](const char* text) {
-        return metrics.horizontalAdvance(QString::fromUtf8(text));
-    };
+    auto advance = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    // The reasons as the user's language words them.
+    const QString reasonWide = CoreWords("married or divorced ") + QStringLiteral("12 MAR 1947");
+    const QString reasonNarrow = CoreWords("born ") + QStringLiteral("1947");
     // The cell's padding (as the item delegate leaves it), and in a heading room for the sort
     // arrow too.
     const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 2);
@@ -77,13 +79,15 @@ void RowGrid::MeasureColumns() {
                                       : QString()) +
                arrow;
     };
-    wanted_ = {advance("Maximilian Alexander Smith-Jones") + mark + margin,
-               advance("12 MAR 1947") + margin, advance("12 MAR 1947") + margin,
-               advance("I123456") + margin, advance("married or divorced 12 MAR 1947") + margin};
+    wanted_ = {advance(QStringLiteral("Maximilian Alexander Smith-Jones")) + mark + margin,
+               advance(QStringLiteral("12 MAR 1947")) + margin,
+               advance(QStringLiteral("12 MAR 1947")) + margin,
+               advance(QStringLiteral("I123456")) + margin, advance(reasonWide) + margin};
     // A date in full matters more than the end of a long name.
-    least_ = {advance("Maximilian") + mark + margin, advance("12 MAR 1947") + margin,
-              advance("12 MAR 1947") + margin, advance("I12345") + margin,
-              advance("born 1947") + margin};
+    least_ = {advance(QStringLiteral("Maximilian")) + mark + margin,
+              advance(QStringLiteral("12 MAR 1947")) + margin,
+              advance(QStringLiteral("12 MAR 1947")) + margin,
+              advance(QStringLiteral("I12345")) + margin, advance(reasonNarrow) + margin};
     for (int column = 0; column < static_cast<int>(wanted_.size()); ++column) {
         const auto at = static_cast<size_t>(column);
         wanted_[at] = std::max(wanted_[at], heading(column));

@@ -13,6 +13,7 @@
 #include "pages/WizardState.h"
 #include "ui/CharacterSets.h"
 #include "ui/DisplayText.h"
+#include "ui/Translate.h"
 
 namespace kinshade {
 
@@ -350,14 +351,14 @@ QString RowList::ToolTip(uint32_t position) const {
                                state_.Analysed().CharacterSet()) +
                    QLatin1Char(')');
     if (marksCautions_ && row.Cautioned) {
-        text += QStringLiteral("\nMay be living:");
+        text += Kinshade::tr("\nMay be living:");
         for (const auto& [who, caution] : state_.Analysed().Cautions().Of(position)) {
             text += QStringLiteral("\n    ") +
                     SignWords(caution, true, state_.Analysed().CharacterSet());
         }
     }
     if (table_->Moved[position] != 0) {
-        text += QStringLiteral("\nMoved here by hand");
+        text += Kinshade::tr("\nMoved here by hand");
     }
     return PlainToolTip(text);
 }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/DisplayText.h"
+#include "ui/Translate.h"
 
 namespace kinshade {
 
@@ -42,27 +43,28 @@ void WarningsPanel::Show(const std::vector<ReadWarning>& kept, size_t total,
                          const std::vector<SharedIdentifier>& shared, const QStringList& mentions) {
     QStringList lines;
     for (const ReadWarning& warning : kept) {
-        lines << QStringLiteral("line %1: ").arg(warning.line) + DisplayText(warning.message);
+        lines << Kinshade::tr("line %1: ").arg(warning.line) + DisplayText(warning.message);
     }
     if (total > kept.size()) {
-        lines << QStringLiteral("%1 more warnings of the reader are not listed.")
+        lines << Kinshade::tr("%1 more warnings of the reader are not listed.")
                      .arg(total - kept.size());
     }
     for (const SharedIdentifier& identifier : shared) {
-        lines << QStringLiteral(
-                     "%1 records have the identifier %2: the output treats them alike, so "
-                     "moving one moves %3.")
-                     .arg(identifier.Records)
-                     .arg(DisplayText(identifier.Identifier))
-                     .arg(identifier.Records == 2 ? QStringLiteral("both")
-                                                  : QStringLiteral("them all"));
+        lines << (identifier.Records == 2
+                      ? Kinshade::tr("2 records have the identifier %1: the output treats them "
+                                     "alike, so moving one moves both.")
+                            .arg(DisplayText(identifier.Identifier))
+                      : Kinshade::tr("%1 records have the identifier %2: the output treats them "
+                                     "alike, so moving one moves them all.")
+                            .arg(QString::number(identifier.Records),
+                                 DisplayText(identifier.Identifier)));
     }
     lines << mentions;
     List->setPlainText(lines.join(QLatin1Char('\n')));
     const size_t count = total + shared.size() + static_cast<size_t>(mentions.size());
     Toggle->setEnabled(count > 0);
-    Toggle->setText(count > 0 ? QStringLiteral("Warnings (%1)").arg(count)
-                              : QStringLiteral("No warnings"));
+    Toggle->setText(count > 0 ? Kinshade::tr("Warnings (%1)").arg(count)
+                              : Kinshade::tr("No warnings"));
     Expand(count > 0);
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ui/DisplayText.h"
+#include "ui/Translate.h"
 
 namespace kinshade {
 
@@ -69,7 +70,10 @@ void BusyProgress::Run(const QString& subject, const QString& step,
     running_ = true;
     cancel_ = false;
     subject_ = subject;
-    firstStep_ = step;
+    // The step as the core words it, in the user's language.
+    const QByteArray stepBytes = step.toUtf8();
+    firstStep_ =
+        CoreWords(std::string_view(stepBytes.constData(), static_cast<size_t>(stepBytes.size())));
     {
         std::lock_guard lock(mutex_);
         steps_.clear();
@@ -117,7 +121,7 @@ void BusyProgress::RequestCancel() {
 }
 
 void BusyProgress::Begin(const std::string& what, uint64_t totalBytes) {
-    Step step{DisplayText(what), totalBytes, 0};
+    Step step{CoreWords(what), totalBytes, 0};
     std::lock_guard lock(mutex_);
     steps_.push_back(std::move(step));
 }
@@ -163,7 +167,7 @@ void BusyProgress::ShowDialog() {
     dialog->setObjectName(QStringLiteral("ProgressDialog"));
     dialog->setWindowTitle(QStringLiteral("Kinshade"));
     dialog->setWindowModality(Qt::WindowModal);
-    dialog->setCancelButtonText(QStringLiteral("Cancel"));
+    dialog->setCancelButtonText(Kinshade::tr("Cancel"));
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     dialog->setMinimumDuration(0);

@@ -9,6 +9,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/FileOpenDialog.h"
 #include "ui/Messages.h"
+#include "ui/Translate.h"
 #include "ui/WriteMessages.h"
 #include "ui/help/HelpContext.h"
 
@@ -33,13 +34,13 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 QString TitleOf(MessageKind kind) {
     switch (kind) {
         case MessageKind::Warning:
-            return QStringLiteral("Warning");
+            return Kinshade::tr("Warning");
         case MessageKind::Error:
-            return QStringLiteral("Error");
+            return Kinshade::tr("Error");
         case MessageKind::Information:
-            return QStringLiteral("Information");
+            return Kinshade::tr("Information");
         case MessageKind::Confirmation:
-            return QStringLiteral("Confirmation");
+            return Kinshade::tr("Confirmation");
     }
     return {};
 }
@@ -90,7 +91,7 @@ std::unique_ptr<QMessageBox> MakeBox(QMessageBox::Icon icon, MessageKind kind, c
 
 QPushButton* AddButton(QMessageBox& box, const char* name, const char* caption,
                        QMessageBox::ButtonRole role) {
-    QPushButton* button = box.addButton(QString::fromUtf8(caption), role);
+    QPushButton* button = box.addButton(Kinshade::tr(caption), role);
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
@@ -101,14 +102,17 @@ std::unique_ptr<QMessageBox> MakeSummaryBox(const WriteSummary& summary, QWidget
     auto box = MakeBox(QMessageBox::Question, MessageKind::Confirmation, WriteSummaryText(summary),
                        owner, kHelpWriteSummary);
     if (summary.mayBeLiving != 0) {
-        AddButton(*box, "MoveMayBeLivingBut", "&Move all who may be living",
+        AddButton(*box, "MoveMayBeLivingBut",
+                  QT_TRANSLATE_NOOP("Kinshade", "&Move all who may be living"),
                   QMessageBox::ActionRole)
-            ->setToolTip(QStringLiteral(
+            ->setToolTip(Kinshade::tr(
                 "Moves everyone published here who shows a sign of being alive into the living "
                 "list, then shows this summary again."));
     }
-    QPushButton* write = AddButton(*box, "WriteBut", "Write", QMessageBox::AcceptRole);
-    QPushButton* cancel = AddButton(*box, "CancelBut", "Cancel", QMessageBox::RejectRole);
+    QPushButton* write = AddButton(*box, "WriteBut", QT_TRANSLATE_NOOP("Kinshade", "Write"),
+                                   QMessageBox::AcceptRole);
+    QPushButton* cancel = AddButton(*box, "CancelBut", QT_TRANSLATE_NOOP("Kinshade", "Cancel"),
+                                    QMessageBox::RejectRole);
     box->setDefaultButton(write);
     box->setEscapeButton(cancel);
     return box;
@@ -117,8 +121,10 @@ std::unique_ptr<QMessageBox> MakeSummaryBox(const WriteSummary& summary, QWidget
 std::unique_ptr<QMessageBox> MakeWrittenBox(const WrittenReport& report, QWidget* owner) {
     auto box = MakeBox(QMessageBox::Information, MessageKind::Information, WrittenText(report),
                        owner, kHelpWritten);
-    AddButton(*box, "OpenFolderBut", "Open folder", QMessageBox::ActionRole);
-    QPushButton* ok = AddButton(*box, "OkBut", "OK", QMessageBox::AcceptRole);
+    AddButton(*box, "OpenFolderBut", QT_TRANSLATE_NOOP("Kinshade", "Open folder"),
+              QMessageBox::ActionRole);
+    QPushButton* ok =
+        AddButton(*box, "OkBut", QT_TRANSLATE_NOOP("Kinshade", "OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
     return box;

@@ -1,58 +1,81 @@
 #include "ui/WriteMessages.h"
 
+#include "ui/Translate.h"
+
 namespace kinshade {
 
 namespace {
 
-// "1 living person", "3 living people".
+// A sentence on a count of people: one for a single person, one (with %1) for more, so that each
+// language words both as it must.
 QString People(size_t count, const char* one, const char* many) {
-    return QString::number(count) + QLatin1Char(' ') + QString::fromLatin1(count == 1 ? one : many);
+    return count == 1 ? Kinshade::tr(one) : Kinshade::tr(many).arg(count);
 }
 
 }  // namespace
 
 QString WriteSummaryText(const WriteSummary& summary) {
-    QString text = QStringLiteral("Ready to write the version of ") + summary.file +
-                   QStringLiteral(" to share.\n\n");
-    text += People(summary.living, "living person", "living people") +
-            (summary.removes ? QStringLiteral(" will be removed, with every pointer to them.\n")
-                             : QStringLiteral(" will be masked: details withheld.\n"));
-    text += People(summary.published, "person", "people") +
-            QStringLiteral(" will be published in full.\n");
+    QString text = Kinshade::tr("Ready to write the version of %1 to share.").arg(summary.file) +
+                   QStringLiteral("\n\n");
+    text += (summary.removes
+                 ? People(summary.living,
+                          QT_TRANSLATE_NOOP("Kinshade",
+                                            "1 living person will be removed, with every pointer "
+                                            "to them."),
+                          QT_TRANSLATE_NOOP("Kinshade",
+                                            "%1 living people will be removed, with every pointer "
+                                            "to them."))
+                 : People(summary.living,
+                          QT_TRANSLATE_NOOP("Kinshade",
+                                            "1 living person will be masked: details withheld."),
+                          QT_TRANSLATE_NOOP(
+                              "Kinshade", "%1 living people will be masked: details withheld."))) +
+            QLatin1Char('\n');
+    text += People(summary.published,
+                   QT_TRANSLATE_NOOP("Kinshade", "1 person will be published in full."),
+                   QT_TRANSLATE_NOOP("Kinshade", "%1 people will be published in full.")) +
+            QLatin1Char('\n');
     if (summary.mayBeLiving != 0) {
-        text += QStringLiteral("Of those, ") + QString::number(summary.mayBeLiving) +
-                (summary.mayBeLiving == 1
-                     ? QStringLiteral(" may be living: a sign of being alive that the rules do "
-                                      "not count. \"Move all who may be living\" withholds "
-                                      "them too.\n")
-                     : QStringLiteral(" may be living: signs of being alive that the rules do "
-                                      "not count. \"Move all who may be living\" withholds "
-                                      "them too.\n"));
+        text += (summary.mayBeLiving == 1
+                     ? Kinshade::tr("Of those, 1 may be living: a sign of being alive that the "
+                                    "rules do not count. \"Move all who may be living\" withholds "
+                                    "them too.")
+                     : Kinshade::tr("Of those, %1 may be living: signs of being alive that the "
+                                    "rules do not count. \"Move all who may be living\" withholds "
+                                    "them too.")
+                           .arg(summary.mayBeLiving)) +
+                QLatin1Char('\n');
     }
     if (summary.moved != 0) {
-        text += QStringLiteral("This includes your moves between the lists: ") +
-                People(summary.moved, "person", "people") + QStringLiteral(" moved.\n");
+        text += People(summary.moved,
+                       QT_TRANSLATE_NOOP("Kinshade",
+                                         "This includes your moves between the lists: 1 person "
+                                         "moved."),
+                       QT_TRANSLATE_NOOP("Kinshade",
+                                         "This includes your moves between the lists: %1 people "
+                                         "moved.")) +
+                QLatin1Char('\n');
     }
     if (summary.dropsLivingOnly) {
-        text += QStringLiteral(
-            "Notes, sources and media that only living people refer to will be left out.\n");
+        text += Kinshade::tr(
+                    "Notes, sources and media that only living people refer to will be left out.") +
+                QLatin1Char('\n');
     }
-    text += QStringLiteral("\nThe original will be kept beside it as ") + summary.backup +
-            QLatin1Char('.');
+    text += QLatin1Char('\n') +
+            Kinshade::tr("The original will be kept beside it as %1.").arg(summary.backup);
     return text;
 }
 
 QString WrittenText(const WrittenReport& report) {
-    QString text = QStringLiteral("The file to share is\n") + report.output +
-                   QStringLiteral("\n\nYour original is\n") + report.original +
-                   QStringLiteral("\n\n");
-    text += report.removed ? QStringLiteral(
-                                 "Records removed (the living, and families of the "
-                                 "living only): ")
-                           : QStringLiteral("Living people masked: ");
+    QString text = Kinshade::tr("The file to share is") + QLatin1Char('\n') + report.output +
+                   QStringLiteral("\n\n") + Kinshade::tr("Your original is") + QLatin1Char('\n') +
+                   report.original + QStringLiteral("\n\n");
+    text += report.removed
+                ? Kinshade::tr("Records removed (the living, and families of the living only): ")
+                : Kinshade::tr("Living people masked: ");
     text += QString::number(report.living);
     if (report.livingOnly != 0) {
-        text += QStringLiteral("\nNotes, sources and media left out: ") +
+        text += QLatin1Char('\n') + Kinshade::tr("Notes, sources and media left out: ") +
                 QString::number(report.livingOnly);
     }
     return text;

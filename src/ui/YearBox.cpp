@@ -1,4 +1,5 @@
 #include "ui/YearBox.h"
+#include "ui/Translate.h"
 
 namespace kinshade {
 
@@ -17,7 +18,7 @@ YearBox::YearBox(int firstYear, int lastYear, QWidget* parent) : QSpinBox(parent
 }
 
 QString YearBox::RangeText() const {
-    return QStringLiteral("Years from %1 to %2").arg(minimum()).arg(maximum());
+    return Kinshade::tr("Years from %1 to %2").arg(minimum()).arg(maximum());
 }
 
 QValidator::State YearBox::validate(QString& input, int& pos) const {

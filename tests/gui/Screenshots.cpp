@@ -1,9 +1,9 @@
 // Renders the wizard into PNG files for the documentation, as a user sees it:
-//     kinshade_screenshots FILE.ged OUTPUT_FOLDER [SUFFIX]
+//     kinshade_screenshots FILE.ged OUTPUT_FOLDER [SUFFIX [LANGUAGE]]
 // writes options-page, review-page-first-use (the review page in the window as a first start
 // opens it), review-page (in a larger window), summary (the question before writing) and progress
 // (the dialog of a long pass, over the window), each followed by SUFFIX (for example "@2x") and
-// ".png".
+// ".png". LANGUAGE ("de", "fr") shows the wizard in that language, as its locale would.
 // Run it on a real display or under Xvfb, so that the platform's own fonts and style are used;
 // QT_SCALE_FACTOR=2 renders them at twice the pixels. The file is copied into a temporary folder
 // first; the settings go to a temporary folder too, and nothing is written to the file.
@@ -24,6 +24,7 @@
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 #include "ui/QtDialogs.h"
+#include "ui/Translate.h"
 #include "ui/help/Resources.h"
 
 using namespace kinshade;
@@ -126,14 +127,18 @@ bool Progress(test::Wizard& wizard, TMainForm& form) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: kinshade_screenshots FILE.ged OUTPUT_FOLDER [SUFFIX]\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr,
+                     "usage: kinshade_screenshots FILE.ged OUTPUT_FOLDER [SUFFIX [LANGUAGE]]\n");
         return 2;
     }
     RegisterResources();
+    if (argc == 5) {
+        InstallTranslations(app, QLocale(QString::fromLocal8Bit(argv[4])));
+    }
     const std::string input = argv[1];
     folder = QString::fromLocal8Bit(argv[2]);
-    suffix = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    suffix = argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString();
 
     test::Wizard wizard;
     const std::string chosen =

@@ -1,9 +1,11 @@
 #include "ui/help/HelpSystem.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "ui/Translate.h"
 #include "ui/help/HelpContext.h"
 #include "ui/help/HelpPlacement.h"
 #include "ui/help/HelpWindow.h"
@@ -39,8 +41,17 @@ constexpr Topic kTopics[] = {
     {kHelpFileError, "file-error.html"},
 };
 
+// The page in the user's language where the help has it (:/help/de/, :/help/fr/), else in English.
 QUrl HelpPage(const char* name) {
-    return QUrl(QStringLiteral("qrc:/help/") + QString::fromLatin1(name));
+    const QString page = QString::fromLatin1(name);
+    const QString language = CurrentLanguage();
+    if (language != QLatin1String("en")) {
+        const QString translated = QStringLiteral("/help/") + language + QLatin1Char('/') + page;
+        if (QFile::exists(QLatin1Char(':') + translated)) {
+            return QUrl(QStringLiteral("qrc:") + translated);
+        }
+    }
+    return QUrl(QStringLiteral("qrc:/help/") + page);
 }
 
 }  // namespace

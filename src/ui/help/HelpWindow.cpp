@@ -1,4 +1,5 @@
 #include "ui/help/HelpWindow.h"
+#include "ui/Translate.h"
 
 #include <utility>
 
@@ -17,12 +18,12 @@ HelpWindow::HelpWindow(QUrl contents, QWidget* parent)
       forwardBut_(new QToolButton(this)),
       contents_(std::move(contents)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Kinshade Help"));
+    setWindowTitle(Kinshade::tr("Kinshade Help"));
     resize(680, 600);
 
-    contentsBut_->setText(QStringLiteral("&Contents"));
-    backBut_->setText(QStringLiteral("&Back"));
-    forwardBut_->setText(QStringLiteral("&Forward"));
+    contentsBut_->setText(Kinshade::tr("&Contents"));
+    backBut_->setText(Kinshade::tr("&Back"));
+    forwardBut_->setText(Kinshade::tr("&Forward"));
     backBut_->setEnabled(false);
     forwardBut_->setEnabled(false);
     // Pages link to each other inside the program; links to the web open in the browser.
@@ -43,7 +44,7 @@ HelpWindow::HelpWindow(QUrl contents, QWidget* parent)
     connect(browser_, &QTextBrowser::backwardAvailable, backBut_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forwardBut_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
-        setWindowTitle(QStringLiteral("Kinshade Help - ") + browser_->documentTitle());
+        setWindowTitle(Kinshade::tr("Kinshade Help - %1").arg(browser_->documentTitle()));
     });
 }
 
