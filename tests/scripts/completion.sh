@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The shell completions of kinshade-cli: bash's completes the commands, each command's options,
+# the words of --names and GEDCOM files in any letter case (driven through COMP_WORDS as bash
+# does); zsh's must at least parse.
+#
+#   completion.sh KINSHADE_CLI   (the path is not needed)
+set -uo pipefail
+completions=$(cd "$(dirname "$0")/../../resources/completion" && pwd)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kinshade-completion-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+mkdir trees
+touch family.ged OLD.GED Mixed.Ged notes.txt trees/inner.ged
+
+# shellcheck source=/dev/null
+source "$completions/kinshade-cli"
+spec=$(complete -p kinshade-cli) || {
+    echo "FAIL: sourcing the completion registers nothing for kinshade-cli"
+    exit 1
+}
+[[ $spec == *"-F _kinshade_cli"* ]] || {
+    echo "FAIL: unexpected registration: $spec"
+    exit 1
+}
+
+failures=0
+# Completes the words as typed, the last one being completed; prints the candidates sorted.
+complete_line() {
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMP_LINE="$*"
+    COMP_POINT=${#COMP_LINE}
+    COMPREPLY=()
+    _kinshade_cli kinshade-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}" \
+        2>/dev/null
+    printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd' '
+}
+
+expect() {
+    local wanted=$1
+    shift
+    local got
+    got=$(complete_line "$@")
+    if [[ $got != "$wanted" ]]; then
+        echo "FAIL: completing '$*' gave '$got', expected '$wanted'"
+        failures=$((failures + 1))
+    fi
+}
+
+expect 'analyse' kinshade-cli an
+expect 'analyse date-key prune' kinshade-cli ''
+expect '--names' kinshade-cli prune --na
+expect '--quiet' kinshade-cli prune --qu
+expect '-q' kinshade-cli prune -q
+expect '--summary' kinshade-cli analyse --su
+expect '' kinshade-cli analyse --qu
+expect '--not-living' kinshade-cli prune --no
+expect '--version' kinshade-cli --v
+expect 'initials' kinshade-cli prune --names i
+expect 'asis initials living' kinshade-cli analyse --names ''
+expect 'Mixed.Ged OLD.GED family.ged trees' kinshade-cli prune ''
+expect 'Mixed.Ged OLD.GED family.ged trees' kinshade-cli analyse --cautious ''
+expect 'trees/inner.ged' kinshade-cli prune trees/
+expect 'family.ged' kinshade-cli prune --output f
+expect '' kinshade-cli date-key 12
+
+if command -v zsh >/dev/null; then
+    zsh -n "$completions/_kinshade-cli" || {
+        echo "FAIL: the zsh completion does not parse"
+        failures=$((failures + 1))
+    }
+else
+    echo "zsh is not installed: its completion's syntax is not checked"
+fi
+
+((failures == 0)) || exit 1
+echo "completions: all cases pass"
