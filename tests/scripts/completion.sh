@@ -3,8 +3,11 @@
 # the words of --names and GEDCOM files in any letter case (driven through COMP_WORDS as bash
 # does); zsh's must at least parse.
 #
-#   completion.sh KINSHADE_CLI   (the path is not needed)
+# Every option that kinshade-cli's own help lists must be offered.
+#
+#   completion.sh KINSHADE_CLI
 set -uo pipefail
+cli=$(realpath "$1")
 completions=$(cd "$(dirname "$0")/../../resources/completion" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kinshade-completion-XXXXXX")
@@ -64,6 +67,25 @@ expect 'Mixed.Ged OLD.GED family.ged trees' kinshade-cli analyse --cautious ''
 expect 'trees/inner.ged' kinshade-cli prune trees/
 expect 'family.ged' kinshade-cli prune --output f
 expect '' kinshade-cli date-key 12
+
+zsh_script=$(<"$completions/_kinshade-cli")
+for command in analyse prune date-key; do
+    offered=" $(complete_line kinshade-cli "$command" -) "
+    help=$("$cli" "$command" --help) || {
+        echo "FAIL: kinshade-cli $command --help failed"
+        failures=$((failures + 1))
+    }
+    for option in $(grep -oE -- '^ +(-[a-z],)?--?[a-z][a-z-]*' <<<"$help" | tr ',' ' '); do
+        if [[ $offered != *" $option "* ]]; then
+            echo "FAIL: bash does not complete $command's option $option"
+            failures=$((failures + 1))
+        fi
+        if [[ $zsh_script != *"$option"* ]]; then
+            echo "FAIL: zsh does not complete $command's option $option"
+            failures=$((failures + 1))
+        fi
+    done
+done
 
 if command -v zsh >/dev/null; then
     zsh -n "$completions/_kinshade-cli" || {
