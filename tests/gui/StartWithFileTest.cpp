@@ -35,7 +35,7 @@ void StartWithFileTest::theFileIsChosen() {
     Wizard wizard;
     QVERIFY(QDir().mkpath(QString::fromStdString(wizard.Path("trees"))));
     const std::string file = wizard.Write("trees/Family.GED", SmallFamily());
-    const QString folder = QString::fromStdString(wizard.Path("trees"));
+    const QString folder = QString::fromStdString(wizard.Path("trees/"));
     const QString saved = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(wizard.Path("")));
     TMainForm& form = wizard.Open();

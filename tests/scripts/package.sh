@@ -74,7 +74,7 @@ done
 [[ $depends != *-dev* ]] || fail "Depends names a development package: $depends"
 
 # Lintian: no error; its other findings are shown.
-lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 ||
+lintian --fail-on error --display-info --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 ||
     fail "lintian finds errors"
 grep -v '^running with root privileges' "$work/lintian"
 
