@@ -62,6 +62,8 @@ expect '--not-living' kinshade-cli prune --no
 expect '--version' kinshade-cli --v
 expect 'initials' kinshade-cli prune --names i
 expect 'asis initials living' kinshade-cli analyse --names ''
+expect 'living' kinshade-cli prune --names = l
+expect 'asis initials living' kinshade-cli prune --names =
 expect 'Mixed.Ged OLD.GED family.ged trees' kinshade-cli prune ''
 expect 'Mixed.Ged OLD.GED family.ged trees' kinshade-cli analyse --cautious ''
 expect 'trees/inner.ged' kinshade-cli prune trees/
