@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The shell completions of kinshade-cli: bash's completes the commands, each command's options,
 # the words of --names and GEDCOM files in any letter case (driven through COMP_WORDS as bash
-# does); zsh's must at least parse.
+# does); zsh's is typed into an interactive zsh.
 #
 # Every option that kinshade-cli's own help lists must be offered.
 #
 #   completion.sh KINSHADE_CLI
 set -uo pipefail
 cli=$(realpath "$1")
-completions=$(cd "$(dirname "$0")/../../resources/completion" && pwd)
+scripts=$(cd "$(dirname "$0")" && pwd)
+completions=$(cd "$scripts/../../resources/completion" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kinshade-completion-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -94,6 +95,20 @@ if command -v zsh >/dev/null; then
         echo "FAIL: the zsh completion does not parse"
         failures=$((failures + 1))
     }
+    # Typed into a real interactive zsh; the terminal's escape sequences taken out.
+    shown=$(timeout 60 zsh -f "$scripts/zsh-complete.zsh" "$completions" "$work" \
+        'kinshade-cli prune --na' 'kinshade-cli analyse ' | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g')
+    names=$(sed -n '/^=== kinshade-cli prune/,/^===/p' <<<"$shown")
+    files=$(sed -n '/^=== kinshade-cli analyse/,$p' <<<"$shown")
+    if [[ $names != *"--names="* ]]; then
+        echo "FAIL: zsh does not complete 'prune --na' to --names=: $names"
+        failures=$((failures + 1))
+    fi
+    if [[ $files != *OLD.GED* || $files != *family.ged* || $files != *trees/* ||
+        $files == *notes.txt* ]]; then
+        echo "FAIL: zsh offers other than GEDCOM files and folders: $files"
+        failures=$((failures + 1))
+    fi
 else
     echo "zsh is not installed: its completion's syntax is not checked"
 fi

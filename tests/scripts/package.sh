@@ -93,6 +93,7 @@ listing=$("$root/usr/bin/kinshade-cli" analyse "$work/family.ged" 2>/dev/null)
 
 # The copyright in Debian's machine-readable format, and the metadata of this version.
 copyright=$root/usr/share/doc/kinshade/copyright
+[ -f "$copyright" ] || copyright=/dev/null
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
     fail "the copyright file is not machine-readable"
 grep -q '^License: GPL-3.0-or-later' "$copyright" || fail "the copyright file names no GPL-3.0-or-later"
