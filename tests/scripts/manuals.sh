@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The manuals: man reads each without a warning, and kinshade-cli(1) describes every command and
-# every option that kinshade-cli's own help lists.
+# The manuals: man reads each without a warning, each names the version of kinshade-cli, and
+# kinshade-cli(1) describes every command and every option that kinshade-cli's own help lists.
 #
 #   manuals.sh KINSHADE_CLI
 set -uo pipefail
@@ -17,9 +17,13 @@ fail() {
     failures=$((failures + 1))
 }
 
+version=$("$cli" --version)
 for page in "$manuals"/*.1; do
     warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$(basename "$page") has warnings:"$'\n'"$warnings"
+    # The footer names the version the page describes.
+    grep -q "^\.TH .* \"Kinshade $version\"" "$page" ||
+        fail "$(basename "$page") is not marked as the manual of Kinshade $version"
 done
 
 # Each option must head an item of its own: the line after .TP, written \-\-name in roff.
