@@ -91,13 +91,15 @@ printf '0 HEAD\n0 @I1@ INDI\n1 NAME John /Smith/\n1 BIRT\n2 DATE 1990\n0 TRLR\n'
 listing=$("$root/usr/bin/kinshade-cli" analyse "$work/family.ged" 2>/dev/null)
 [[ $listing == L$'\t'I1$'\t'* ]] || fail "the installed kinshade-cli analyses wrongly: $listing"
 
-# The copyright in Debian's machine-readable format, and the metadata of this version.
+# The copyright in Debian's machine-readable format; the changelog and metadata of this version.
 copyright=$root/usr/share/doc/kinshade/copyright
 [ -f "$copyright" ] || copyright=/dev/null
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
     fail "the copyright file is not machine-readable"
 grep -q '^License: GPL-3.0-or-later' "$copyright" || fail "the copyright file names no GPL-3.0-or-later"
 grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright file does not point to GPL-3"
+zcat "$root/usr/share/doc/kinshade/changelog.gz" 2>/dev/null | head -1 | grep -qF "kinshade ($version)" ||
+    fail "the changelog's last entry is not of version $version"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.kinshade.Kinshade.metainfo.xml" ||
     fail "the metadata has no release $version"
 for page in "$root"/usr/share/man/man1/*.1.gz; do
