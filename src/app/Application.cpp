@@ -9,7 +9,7 @@ namespace kinshade {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kinshade"));
     setApplicationVersion(QStringLiteral(KINSHADE_VERSION));
-    setDesktopFileName(QStringLiteral("kinshade"));
+    setDesktopFileName(QStringLiteral("org.kinshade.Kinshade"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -174,6 +174,17 @@ bool TMainForm::HasUnwrittenMoves() const {
     return State.PageIndex == 1 && LivingMark(State.Job->LivingPersons()) != writtenMark_;
 }
 
+void TMainForm::ChooseGivenFile(const QString& path) {
+    RunReportingErrors(dialogs_, [&] {
+        const QFileInfo file(path);
+        if (!file.isFile()) {
+            throw Error(PathBytes(path),
+                        file.exists() ? "not a file: choose a GEDCOM file" : "no such file");
+        }
+        Frame1_1->ChooseFile(path);
+    });
+}
+
 void TMainForm::HelpButClick() {
     help_->ShowContents();
 }

@@ -35,6 +35,10 @@ public:
     // Buttons, state and captions as State.PageIndex says.
     void ShowPage();
 
+    // The file named on the command line, chosen as "Browse" would choose it; a name that is no
+    // file is reported and leaves none chosen.
+    void ChooseGivenFile(const QString& path);
+
     void HelpButClick();
     void MidButClick();
     void RightButClick();

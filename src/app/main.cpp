@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
     kinshade::TMainForm window(dialogs, QCoreApplication::applicationFilePath().toStdString());
     dialogs.SetOwner(&window);
     window.show();
+    // "Open with" and the menu entry pass the file to prune (Qt's own options are taken out).
+    if (const QStringList arguments = app.arguments(); arguments.size() > 1) {
+        window.ChooseGivenFile(arguments.at(1));
+    }
     return app.exec();
 }

@@ -458,10 +458,13 @@ void TFrame1::BrowseButClick() {
     FileOpenRequest request{Kinshade::tr("Choose File to Process"),
                             Kinshade::tr("GEDCOM files (*.ged)"), StartFolder()};
     std::optional<QString> chosen = dialogs_.ChooseFileToOpen(request);
-    if (!chosen) {
-        return;
+    if (chosen) {
+        ChooseFile(*chosen);
     }
-    state_.InputFileName = PathBytes(QFileInfo(*chosen).absoluteFilePath());
+}
+
+void TFrame1::ChooseFile(const QString& path) {
+    state_.InputFileName = PathBytes(QFileInfo(path).absoluteFilePath());
     const std::string& input = state_.InputFileName;
     // The output pass's own backup name: never the chosen file itself, even when the file is
     // itself a ".gbk" or has another name for the same file.

@@ -37,6 +37,9 @@ public:
     static inline const int kFamilyYear = std::stoi(TPruneOptions{}.FamilyDate);
 
     void BrowseButClick();
+    // Takes path as the file to prune, as a choice in "Browse" does: asks about an old backup of
+    // it, shows it and remembers its folder.
+    void ChooseFile(const QString& path);
     // Settles an old backup of the chosen file: put it back, move it to the trash, or leave it.
     // The question names both files with their sizes and times; Cancel is its default, and
     // neither file is ever lost without a copy in the trash or a second question.
