@@ -39,8 +39,9 @@ if command -v strace >/dev/null && strace -f -o /dev/null true 2>/dev/null; then
     grep -q "Unable to rename family.ged to family.gbk" err || fail "exit 3 without its message"
     [ -s family.tmp ] || fail "exit 3 without the pruned text in family.tmp"
     rm -f family.tmp
-    # A signal while the pruned text is being written: 128 + its number, nothing left behind.
-    strace -f -o /dev/null -e trace=write,pwrite64 -e inject=write,pwrite64:delay_enter=4000000:when=1 \
+    # A signal while the pruned text is flushed to the disk (the first fsync, held for a while):
+    # 128 + its number, nothing left behind.
+    strace -f -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=4000000:when=1 \
         "$cli" prune family.ged 2>/dev/null &
     tracer=$!
     for _ in $(seq 1 300); do
