@@ -583,7 +583,7 @@ async function findMentions() {
 // After a cancelled pass the worker starts afresh: the same file is analysed again and the moves
 // made again, so that the review goes on where it was.
 async function reopen() {
-  await core.call('analyse', { file: review.file, options: review.options });
+  await busy('Analysing', 'analyse', { file: review.file, options: review.options });
   const r = review.rows;
   for (const toLiving of [true, false]) {
     const ids = [];
@@ -668,11 +668,14 @@ $('back-button').addEventListener('click', () => {
   $('next-button').focus();
 });
 
-function sharedName() {
+// The chosen file's name without its extension, which the downloads are named after.
+function fileStem() {
   const name = review.file.name;
   const dot = name.lastIndexOf('.');
-  return `${dot > 0 ? name.slice(0, dot) : name}-shared.ged`;
+  return dot > 0 ? name.slice(0, dot) : name;
 }
+
+const sharedName = () => `${fileStem()}-shared.ged`;
 
 const people = (count, one, many) => `${count} ${count === 1 ? one : many}`;
 
@@ -709,7 +712,6 @@ $('finish-button').addEventListener('click', async () => {
     counts = await busy('Writing', 'writeShared', {}, (bytes) => parts.push(bytes));
   } catch (error) {
     if (error.cancelled) {
-      await busy('Analysing', 'analyse', { file: review.file, options: review.options }).catch(() => {});
       await reopen().catch(() => {});
       return;
     }
@@ -737,9 +739,7 @@ $('report-button').addEventListener('click', async () => {
     if (error.cancelled) await reopen().catch(() => {});
     return;
   }
-  const name = review.file.name;
-  const dot = name.lastIndexOf('.');
-  download(new Blob(parts, { type: 'application/json' }), `${dot > 0 ? name.slice(0, dot) : name}-report.json`);
+  download(new Blob(parts, { type: 'application/json' }), `${fileStem()}-report.json`);
 });
 
 $('summary-back').addEventListener('click', () => {

@@ -286,6 +286,19 @@ private:
         }
     }
 
+    // Chooses each row of both lists in turn and checks the window with that row's details.
+    void CheckEveryRow(QWidget& form, TFrame2& page) {
+        for (auto [list, grid] : {std::pair{page.LivingList, page.LivingListGrid},
+                                  std::pair{page.OtherList, page.OtherListGrid}}) {
+            for (int row = 0; row < list->Count(); ++row) {
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->visualRect(list->index(row)).center());
+                page.Details->FinishPreview();
+                CheckWidgets(form);
+            }
+        }
+    }
+
     void ExpectNoEnglish() {
         const QStringList found = found_;
         found_.clear();
@@ -430,15 +443,7 @@ private slots:
         QVERIFY2(wizard.dialogs.errors.isEmpty(), qPrintable(wizard.dialogs.errors.join('\n')));
         TFrame2& page = *form.Frame2_1;
         QVERIFY(page.OtherList->CautionedCount() >= 2);
-        for (auto [list, grid] : {std::pair{page.LivingList, page.LivingListGrid},
-                                  std::pair{page.OtherList, page.OtherListGrid}}) {
-            for (int row = 0; row < list->Count(); ++row) {
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                                  grid->visualRect(list->index(row)).center());
-                page.Details->FinishPreview();
-                CheckWidgets(form);
-            }
-        }
+        CheckEveryRow(form, page);
         ExpectNoEnglish();
         QVERIFY(page.Label1->text().startsWith(QStringLiteral("Lebende Personen (")));
         // The estimate's account of relatives, in the tip of the undated son.
@@ -562,15 +567,7 @@ private slots:
         wizard.Right();
         QCOMPARE(form.State.PageIndex, 1);
         TFrame2& page = *form.Frame2_1;
-        for (auto [list, grid] : {std::pair{page.LivingList, page.LivingListGrid},
-                                  std::pair{page.OtherList, page.OtherListGrid}}) {
-            for (int row = 0; row < list->Count(); ++row) {
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                                  grid->visualRect(list->index(row)).center());
-                page.Details->FinishPreview();
-                CheckWidgets(form);
-            }
-        }
+        CheckEveryRow(form, page);
         ExpectNoEnglish();
         QCOMPARE(page.Label1->text().left(19), QStringLiteral("Personnes vivantes "));
         form.Help().ShowContents();
