@@ -2,7 +2,9 @@
 // chosen by the input's hash: the output pass copies the lines it would write unchanged straight
 // from the input, which must give byte for byte the output of writing every line through the
 // writer, with the same counts; and the families made only of living members, found from what
-// the analysis kept, must be those the family pass finds by reading the file again.
+// the analysis kept, must be those the family pass finds by reading the file again; and the
+// analysis of the bytes cut into parts read at the same time must be the analysis of reading them
+// whole (or the parts are not joined, and the whole read counts).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/InputSource.h"
+#include "support/AnalysisDump.h"
 
 namespace {
 
@@ -71,6 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.NameAs = static_cast<NameStyle>((hash >> 5) % 3);
     options.NoDateLive = (hash & (1u << 7)) != 0;
     options.DropLivingOnly = (hash & (1u << 8)) != 0;
+    {
+        const int parts = 2 + static_cast<int>((hash >> 9) % 3);
+        kinshade::test::WholeAndParts both =
+            kinshade::test::AnalyseWholeAndInParts(bytes, options, parts, 1);
+        FUZZ_CHECK(both.parts.empty() || both.parts == both.whole,
+                   "the parts read at the same time gave another analysis than the whole read");
+    }
     Lists lists;
     try {
         TReadGed input(MemoryInput("fuzz.ged", bytes), bufferSize);

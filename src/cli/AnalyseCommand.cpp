@@ -63,7 +63,11 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
         std::string text;
         uint32_t position = 0;
         state.AllPersons().ForEach([&](const std::string& key, const TPersData* person) {
-            text += living.Contains(key) ? 'L' : '-';
+            // A key of its own is living with its record; a shared one is looked up.
+            const bool isLiving = state.AllPersons().Repeated(position)
+                                      ? living.Contains(key)
+                                      : TPersData::IsLivingReason(person->Reason);
+            text += isLiving ? 'L' : '-';
             text += '\t';
             AppendField(text, key);
             text += '\t';

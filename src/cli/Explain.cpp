@@ -1,5 +1,7 @@
 #include "cli/Explain.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "passes/OptionTable.h"
@@ -57,11 +59,14 @@ json CautionJson(const Caution& caution) {
 }  // namespace
 
 void AppendField(std::string& out, std::string_view field) {
-    // Nearly every field has none of them: whole runs are appended at once.
+    // Nearly every field has none of them: whole runs are appended at once. (A plain loop: a
+    // search for any of a set of characters looks each character up in the set.)
+    auto isSpecial = [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r'; };
     for (;;) {
-        size_t special = field.find_first_of("\\\t\n\r");
+        const size_t special = static_cast<size_t>(
+            std::find_if(field.begin(), field.end(), isSpecial) - field.begin());
         out.append(field.substr(0, special));
-        if (special == std::string_view::npos) {
+        if (special == field.size()) {
             return;
         }
         out += '\\';

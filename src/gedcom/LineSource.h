@@ -55,6 +55,8 @@ public:
     std::string_view Tag() const { return tag_; }
     std::string_view Value() const { return value_; }
     long LineNumber() const { return lineNumber_; }
+    // How many physical lines were read so far, blank ones included.
+    long PhysicalLines() const { return physicalLine_; }
     // Where the current line begins in the input: how many bytes come before it (of the UTF-8
     // text, for a UTF-16 file).
     uint64_t LineOffset() const { return lineOffset_; }

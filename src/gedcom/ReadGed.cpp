@@ -109,6 +109,7 @@ struct TReadGed::Batch {
     std::vector<uint64_t> headerOffsets;
     long firstLine = 0;
     uint64_t bytesAtEnd = 0;
+    long physicalLinesAtEnd = 0;
     bool last = false;
     std::exception_ptr error;
 
@@ -120,6 +121,7 @@ struct TReadGed::Batch {
         headerOffsets.clear();
         firstLine = 0;
         bytesAtEnd = 0;
+        physicalLinesAtEnd = 0;
         last = false;
         error = nullptr;
     }
@@ -280,6 +282,7 @@ private:
             }
         }
         batch.bytesAtEnd = source_.BytesRead();
+        batch.physicalLinesAtEnd = source_.PhysicalLines();
         filling_ = nullptr;
         LineList::Publish();
     }
@@ -375,6 +378,10 @@ TReadGed::TReadGed(std::unique_ptr<InputSource> input, size_t bufferSize)
 
 TReadGed::~TReadGed() = default;
 
+const InputSource& TReadGed::Input() const {
+    return producer_->Source().Input();
+}
+
 uint64_t TReadGed::Fingerprint() const {
     return producer_->Source().Input().Fingerprint();
 }
@@ -447,6 +454,7 @@ bool TReadGed::NextBatch() {
     headersTaken_ = 0;
     lineNumber_ = batch_->firstLine;
     bytesConsumed_ = batch_->bytesAtEnd;
+    physicalLines_ = batch_->physicalLinesAtEnd;
     return true;
 }
 

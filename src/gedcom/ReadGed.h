@@ -52,6 +52,9 @@ public:
 
     // Physical line number (from 1) where the current line starts.
     long LineNumber() const { return lineNumber_; }
+    // How many physical lines the input holds, blank ones included; known once NextLine has
+    // returned false.
+    long PhysicalLines() const { return physicalLines_; }
     // On a record's header line (level 0): how many bytes of the input come before the line. For a
     // UTF-16 file it counts bytes of the UTF-8 text read, not of the file.
     uint64_t RecordOffset() const { return recordOffset_; }
@@ -64,6 +67,8 @@ public:
     // The form of the file's bytes: UTF-16 is read as UTF-8, and an output in its place is
     // written back as UTF-16 of the same byte order.
     TextEncoding Encoding() const { return encoding_; }
+    // The input as the reader takes it (UTF-8 made of a UTF-16 file).
+    const InputSource& Input() const;
     // The fingerprint of every byte of the input; complete once NextLine has returned false.
     uint64_t Fingerprint() const;
     // The fingerprints of the input's blocks, when its source was asked to keep them.
@@ -103,6 +108,7 @@ private:
     std::string_view tag_;
     std::string_view value_;
     long lineNumber_ = 0;
+    long physicalLines_ = 0;
     uint64_t recordOffset_ = 0;
     bool writerForm_ = false;
     uint64_t bytesConsumed_ = 0;

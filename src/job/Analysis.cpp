@@ -1,22 +1,60 @@
 #include "job/Analysis.h"
 
 #include "gedcom/ReadGed.h"
+#include "gedcom/RecordParts.h"
+#include "passes/AnalysisInParts.h"
 #include "platform/InputSource.h"
+#include "platform/Parallel.h"
 
 namespace kinshade {
 
+namespace {
+
+// A part smaller than this costs more in threads and joining than reading it alongside saves.
+constexpr uint64_t kMinPartBytes = uint64_t{8} << 20;
+
+}  // namespace
+
+// An empty analysis under options.
+std::shared_ptr<Analysis> BeginAnalysis(const TPruneOptions& options) {
+    std::shared_ptr<Analysis> made(new Analysis());
+    made->options_ = options;
+    made->familyMembersKept_ = !options.KeepsLiving();
+    return made;
+}
+
 std::shared_ptr<const Analysis> Analyse(const std::string& input, const TPruneOptions& options,
                                         ProgressObserver* progress, AnalyseFor wanted) {
-    std::shared_ptr<Analysis> made(new Analysis());
-    Analysis& a = *made;
-    a.options_ = options;
-    std::unique_ptr<InputSource> source = OpenInputFile(input);
-    if (wanted.review) {
-        source->KeepBlockFingerprints();
+    // A large file is read in parts at the same time, one for each processor; a stream, a small
+    // file and a file whose parts cannot be read alone are read whole.
+    if (std::shared_ptr<const PartedInput> whole = OpenPartedFile(input)) {
+        const std::vector<uint64_t> bounds = RecordBoundaries(*whole, Processors(), kMinPartBytes);
+        if (bounds.size() > 2) {
+            std::shared_ptr<Analysis> made = BeginAnalysis(options);
+            Analysis& a = *made;
+            std::optional<PartsRead> read =
+                AnalyseInParts(whole, bounds, options, progress, a.allPersons_, a.livingPersons_,
+                               a.cautions_, a.familyMembersKept_ ? &a.familyMembers_ : nullptr,
+                               wanted.review ? &a.extras_ : nullptr);
+            if (read) {
+                a.characterSet_ = read->characterSet;
+                a.read_ = std::move(read->input);
+                a.encoding_ = TextEncoding::Bytes;
+                a.readWarnings_ = std::move(read->warnings);
+                a.readWarningCount_ = read->warningCount;
+                a.offsetsInFile_ = wanted.review;
+                if (a.offsetsInFile_) {
+                    a.blocks_ = std::move(read->blocks);
+                }
+                return made;
+            }
+        }
     }
-    TReadGed reader(std::move(source));
+
+    std::shared_ptr<Analysis> made = BeginAnalysis(options);
+    Analysis& a = *made;
+    TReadGed reader(OpenInputFile(input));
     AnalysisPass pass(options, progress);
-    a.familyMembersKept_ = !options.KeepsLiving();
     if (a.familyMembersKept_) {
         pass.KeepFamilyMembers(&a.familyMembers_);
     }

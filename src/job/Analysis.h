@@ -64,6 +64,7 @@ public:
 private:
     friend std::shared_ptr<const Analysis> Analyse(const std::string&, const TPruneOptions&,
                                                    ProgressObserver*, AnalyseFor);
+    friend std::shared_ptr<Analysis> BeginAnalysis(const TPruneOptions&);
     Analysis() = default;
 
     TPruneOptions options_;

@@ -162,8 +162,25 @@ void AnalysisPass::Run(TReadGed& input, PersonList& allPersons, TLivingList& liv
     // Room for as many individuals as a file of this size usually holds (regrowing the index of a
     // large file costs as much as filling it), within a cap, so that a large file of few
     // individuals costs no memory for it.
-    const auto expected =
-        static_cast<size_t>(std::min(input.FileSize() / kBytesPerIndividual, kMostReserved));
+    Digest(cursor, allPersons, ExpectedIndividuals(input.FileSize()));
+    if (input.Encoding() != TextEncoding::Bytes) {
+        characterSet_ = "UTF-8";  // whatever the header says: the reader made it UTF-8
+    }
+    BuildLivingList(input.FileName(), allPersons, livingPersons, cautions);
+}
+
+size_t ExpectedIndividuals(uint64_t fileSize) {
+    return static_cast<size_t>(std::min(fileSize / kBytesPerIndividual, kMostReserved));
+}
+
+void AnalysisPass::DigestPart(PassCursor& cursor, PersonList& persons, size_t expected,
+                              bool first) {
+    laterPart_ = !first;
+    Digest(cursor, persons, expected);
+}
+
+void AnalysisPass::Digest(PassCursor& cursor, PersonList& allPersons, size_t expected) {
+    TReadGed& input = cursor.Reader();
     allPersons.Reserve(expected);
     if (extras_ != nullptr) {
         extras_->Offsets.reserve(expected);
@@ -184,10 +201,54 @@ void AnalysisPass::Run(TReadGed& input, PersonList& allPersons, TLivingList& liv
             cursor.Advance();
         }
     }
-    if (input.Encoding() != TextEncoding::Bytes) {
-        characterSet_ = "UTF-8";  // whatever the header says: the reader made it UTF-8
+}
+
+bool AnalysisPass::Join(AnalysisPass& later, std::unique_ptr<PersonList> laterPersons,
+                        PersonList& allPersons, uint32_t lineBase, uint64_t byteBase) {
+    auto line = [lineBase](uint32_t number) { return number == 0 ? 0 : number + lineBase; };
+    const auto personBase = static_cast<uint32_t>(allPersons.Slots());
+    for (size_t position = 0; position < laterPersons->Slots(); ++position) {
+        TPersData* person = laterPersons->Object(position);
+        person->ListIndex += static_cast<int32_t>(personBase);
+        person->MarkerLine = line(person->MarkerLine);
+        person->BirthLine = line(person->BirthLine);
+        person->DeathLine = line(person->DeathLine);
+        person->FamilyLine = line(person->FamilyLine);
     }
-    BuildLivingList(input.FileName(), allPersons, livingPersons, cautions);
+    if (!allPersons.TakeAll(std::move(laterPersons))) {
+        return false;
+    }
+    signs_.Append(std::move(later.signs_), personBase, lineBase);
+    if (familyMembers_ != nullptr && later.familyMembers_ != nullptr) {
+        familyMembers_->Append(std::move(*later.familyMembers_));
+    }
+    if (extras_ != nullptr && later.extras_ != nullptr) {
+        for (uint64_t offset : later.extras_->Offsets) {
+            extras_->Offsets.push_back(offset + byteBase);
+        }
+        extras_->Names.Append(later.extras_->Names);
+    }
+    if (!headerSeen_ && later.headerSeen_) {
+        headerSeen_ = true;
+        characterSet_ = later.characterSet_;
+    }
+    // The later part's family dates for the spouses that only the parts before it have.
+    std::vector<int> spouses;
+    for (const DeferredDate& deferred : later.deferredDates_) {
+        spouses.clear();
+        for (uint32_t i = 0; i < deferred.spouses; ++i) {
+            int position = allPersons.IndexOf(later.deferredSpouses_[deferred.firstSpouse + i]);
+            const bool before =
+                position != PersonList::kNotFound && static_cast<uint32_t>(position) < personBase;
+            spouses.push_back(before ? position : PersonList::kNotFound);
+        }
+        try {
+            HandOverFamilyDate(deferred.date, line(deferred.line), spouses, allPersons);
+        } catch (const Error&) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) {
@@ -371,14 +432,25 @@ void AnalysisPass::DigestFamily(PassCursor& cursor, PersonList& allPersons) {
     }
     std::vector<int>& spouses = spouses_;
     spouses.clear();
+    const auto deferredBefore = static_cast<uint32_t>(deferredSpouses_.size());
     for (size_t i = 0; i < members; ++i) {
         int position = signs_.Member(members_[i].first, members_[i].second, allPersons);
         if (!members_[i].second) {
             spouses.push_back(position);
+            if (laterPart_ && !date.empty() && position == PersonList::kNotFound &&
+                !members_[i].first.empty()) {
+                deferredSpouses_.push_back(members_[i].first);
+            }
         }
     }
     if (date.empty()) {
         return;
+    }
+    if (deferredSpouses_.size() > deferredBefore) {
+        // Spouses this part has not read may be in an earlier part: the join hands them the date.
+        deferredDates_.push_back(
+            DeferredDate{date, dateLine, deferredBefore,
+                         static_cast<uint32_t>(deferredSpouses_.size()) - deferredBefore});
     }
     try {
         HandOverFamilyDate(date, dateLine, spouses, allPersons);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,10 @@
 namespace kinshade {
 
 class PassCursor;
+
+// How many individuals a file of fileSize bytes usually holds, within a cap: the room to make for
+// them beforehand.
+size_t ExpectedIndividuals(uint64_t fileSize);
 
 // What a review of the analysis reads of every individual beyond its digest, in file order (by
 // position in AllPersons): where its record begins in the input (TReadGed::RecordOffset) and its
@@ -46,6 +51,23 @@ public:
     void Run(TReadGed& input, PersonList& allPersons, TLivingList& livingPersons,
              CautionList& cautions);
 
+    // --- a file read in parts at the same time, one pass for each part ----------------------
+    // Digests the records of one part into persons: the first part's pass into the list that
+    // will hold everyone, with room for expected individuals; a later part's into a list of its
+    // own, keeping the family dates of spouses it has not read for the join.
+    void DigestPart(PassCursor& cursor, PersonList& persons, size_t expected, bool first);
+    // Joins to this (the first part's pass) the digests of the next part, read by later into
+    // laterPersons; its lines follow lineBase lines of the file and its bytes byteBase bytes.
+    // False when the parts cannot be joined so (an identifier in both, a family date that
+    // cannot be compared): the file is then to be read whole, which reports what a reader must.
+    bool Join(AnalysisPass& later, std::unique_ptr<PersonList> laterPersons, PersonList& allPersons,
+              uint32_t lineBase, uint64_t byteBase);
+    // Ends the pass over the joined parts as Run ends: labels, judges, selects the living.
+    void Finish(const std::string& fileName, PersonList& allPersons, TLivingList& livingPersons,
+                CautionList& cautions) {
+        BuildLivingList(fileName, allPersons, livingPersons, cautions);
+    }
+
     // Keeps the member pointers of every family in members as well (for removing the living).
     void KeepFamilyMembers(FamilyMemberIndex* members) { familyMembers_ = members; }
     // Keeps the extras of every individual as well (which the command line does without).
@@ -65,6 +87,8 @@ private:
         size_t directCount = 0;
     };
 
+    // Digests every record the cursor reads into persons (with room for expected of them).
+    void Digest(PassCursor& cursor, PersonList& persons, size_t expected);
     void ReadHeader(PassCursor& cursor);
     void DigestIndividual(PassCursor& cursor, PersonList& allPersons);
     void DigestFamily(PassCursor& cursor, PersonList& allPersons);
@@ -90,6 +114,17 @@ private:
     FamilyMemberIndex* familyMembers_ = nullptr;
     RecordExtras* extras_ = nullptr;
     std::string readableName_;  // reused from individual to individual
+    // A later part of a file read in parts: the date of each of its families with spouses that
+    // part had not read, for those of them that an earlier part has.
+    struct DeferredDate {
+        std::string date;
+        uint32_t line;
+        uint32_t firstSpouse;  // into deferredSpouses_
+        uint32_t spouses;
+    };
+    bool laterPart_ = false;
+    std::vector<DeferredDate> deferredDates_;
+    std::vector<std::string> deferredSpouses_;
     std::string characterSet_;
 };
 

@@ -18,6 +18,17 @@ void FamilyMemberIndex::BeginFamily(std::string_view key) {
     Add(key);
 }
 
+void FamilyMemberIndex::Append(FamilyMemberIndex&& later) {
+    const auto blockBase = static_cast<uint32_t>(blocks_.size());
+    for (std::string& block : later.blocks_) {
+        blocks_.push_back(std::move(block));
+    }
+    for (Place place : later.families_) {
+        families_.push_back({place.block + blockBase, place.offset});
+    }
+    later.Clear();
+}
+
 void FamilyMemberIndex::Member(std::string_view id) {
     Add(id);
 }

@@ -19,6 +19,8 @@ public:
     // A family record, then its members (identifiers without "@", never empty), in file order.
     void BeginFamily(std::string_view key);
     void Member(std::string_view id);
+    // Adds the families of the next part of a file, read at the same time into later.
+    void Append(FamilyMemberIndex&& later);
     size_t Families() const { return families_.size(); }
 
     // Appends, in file order, every family none of whose members is off the living list (the

@@ -245,6 +245,51 @@ void SignCollector::FamilyDate(bool marriage, std::string_view date, uint32_t li
     }
 }
 
+void SignCollector::Append(SignCollector&& later, uint32_t personBase, uint32_t lineBase) {
+    auto line = [lineBase](uint32_t number) { return number == 0 ? 0 : number + lineBase; };
+    const auto familyBase = static_cast<uint32_t>(familyHashes_.size());
+    facts_.resize(personBase);
+    for (PersonFacts facts : later.facts_) {
+        facts.birthLine = line(facts.birthLine);
+        facts_.push_back(facts);
+    }
+    for (auto& [person, caution] : later.evidence_) {
+        caution.Line = line(caution.Line);
+        evidence_.emplace_back(person + personBase, std::move(caution));
+    }
+    familyHashes_.insert(familyHashes_.end(), later.familyHashes_.begin(),
+                         later.familyHashes_.end());
+    const auto recentBase = static_cast<uint32_t>(recentDates_.size());
+    for (uint32_t recent : later.familyRecent_) {
+        familyRecent_.push_back(recent == 0 ? 0 : recent + recentBase);
+    }
+    const auto textBase = static_cast<uint32_t>(recentTexts_.size());
+    for (RecentDate recent : later.recentDates_) {
+        recent.line = line(recent.line);
+        recent.offset += textBase;
+        recentDates_.push_back(recent);
+    }
+    recentTexts_ += later.recentTexts_;
+    for (MarriageYear marriage : later.marriages_) {
+        marriage.line = line(marriage.line);
+        marriages_.push_back(marriage);
+    }
+    for (Link link : later.links_) {
+        links_.push_back(Link{link.family + familyBase, link.person + personBase, link.asChild});
+    }
+    const auto idBase = static_cast<uint32_t>(pendingIds_.size());
+    for (PendingMember member : later.pendingMembers_) {
+        member.family += familyBase;
+        member.offset += idBase;
+        pendingMembers_.push_back(member);
+    }
+    pendingIds_ += later.pendingIds_;
+    for (PendingFamily family : later.pendingFamilies_) {
+        family.person += personBase;
+        pendingFamilies_.push_back(family);
+    }
+}
+
 std::vector<uint32_t> SignCollector::FamilyTable() const {
     size_t size = 16;
     while (size < familyHashes_.size() * 2) {

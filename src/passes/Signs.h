@@ -84,6 +84,11 @@ public:
     // A DATE directly under MARR (marriage), DIV or DIVO.
     void FamilyDate(bool marriage, std::string_view date, uint32_t line);
 
+    // --- a file read in parts at the same time ------------------------------------------------
+    // Adds what later collected from the next part of the file, whose individuals follow the
+    // personBase ones of the parts before it and whose lines follow their lineBase lines.
+    void Append(SignCollector&& later, uint32_t personBase, uint32_t lineBase);
+
     // --- the end ------------------------------------------------------------------------------
     // The cautions of everyone the rules did not judge living (Reason set on every digest).
     void Finish(const PersonList& persons, CautionList& cautions);

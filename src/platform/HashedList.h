@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -229,6 +230,31 @@ public:
         return object;
     }
 
+    // Appends every entry of later, in order, and takes over its objects: the list of a later
+    // part of a file joined to this one (nothing was removed from it). False, with this list left
+    // to be emptied, when a key of later is in this list already (a lookup in later alone would
+    // have found another entry).
+    bool TakeAll(std::unique_ptr<OwningHashedList> later) {
+        const auto before = static_cast<uint32_t>(this->entries_.size());
+        this->Reserve(this->keys_ + later->keys_);
+        for (size_t i = 0; i < later->entries_.size(); ++i) {
+            auto& entry = later->entries_[i];
+            const uint32_t hash = this->Hash(entry.key);
+            const size_t slot = this->FindSlot(entry.key, hash);
+            const uint32_t found = this->slots_[slot].position;
+            if (found != this->kEmpty && found < before) {
+                return false;
+            }
+            const bool pooled = entry.pooled;
+            entry.pooled = true;  // from here on released by this list
+            this->Append(std::move(entry.key), entry.object);
+            this->entries_[this->entries_.size() - 1].pooled = pooled;
+        }
+        later->THashedStringList<T>::Clear();
+        taken_.push_back(std::move(later));
+        return true;
+    }
+
 private:
     void ReleaseObjects() {
         for (size_t i = 0; i < this->entries_.size(); ++i) {
@@ -239,9 +265,11 @@ private:
             entry.object = nullptr;
         }
         pool_.clear();
+        taken_.clear();
     }
 
     ChunkedVector<T> pool_;
+    std::vector<std::unique_ptr<OwningHashedList>> taken_;  // lists whose objects this one holds
 };
 
 // A list of keys alone.

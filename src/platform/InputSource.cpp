@@ -129,16 +129,16 @@ InputSource::InputSource(bool fingerprinted)
 
 InputSource::~InputSource() = default;
 
-void InputSource::KeepBlockFingerprints() {
-    blockHasher_ = std::make_unique<Hasher>();
+void InputSource::PlaceInWhole(uint64_t begin, uint64_t end, uint64_t wholeSize) {
+    begin_ = begin;
+    firstWhole_ = (begin + kFingerprintBlock - 1) / kFingerprintBlock * kFingerprintBlock;
+    // The last block is whole where the whole ends; before that, a cut block is kept as bytes.
+    lastCut_ = end == wholeSize ? UINT64_MAX : end / kFingerprintBlock * kFingerprintBlock;
 }
 
 size_t InputSource::Read(char* data, size_t size) {
     size_t got = ReadSome(data, size);
     if (hasher_) {
-        XXH3_64bits_update(hasher_->state, data, got);
-    }
-    if (blockHasher_) {
         HashBlocks(data, got);
     }
     bytesRead_ += got;
@@ -147,30 +147,63 @@ size_t InputSource::Read(char* data, size_t size) {
 
 const std::vector<uint64_t>& InputSource::BlockFingerprints() const {
     // A short last block counts too, once.
-    if (blockHasher_ && blocks_.size() * kFingerprintBlock < bytesRead_) {
-        blocks_.push_back(XXH3_64bits_digest(blockHasher_->state));
+    if (hashing_ && !lastBlockTaken_) {
+        blocks_.push_back(XXH3_64bits_digest(hasher_->state));
+        lastBlockTaken_ = true;
     }
     return blocks_;
 }
 
 void InputSource::HashBlocks(const char* data, size_t size) {
-    uint64_t position = bytesRead_;
+    uint64_t position = begin_ + bytesRead_;
     while (size > 0) {
         const uint64_t room = kFingerprintBlock - position % kFingerprintBlock;
         const auto take = static_cast<size_t>(std::min<uint64_t>(room, size));
-        XXH3_64bits_update(blockHasher_->state, data, take);
+        if (position < firstWhole_) {
+            head_.append(data, take);
+        } else if (position >= lastCut_) {
+            tail_.append(data, take);
+        } else {
+            XXH3_64bits_update(hasher_->state, data, take);
+            hashing_ = true;
+            if ((position + take) % kFingerprintBlock == 0) {
+                blocks_.push_back(XXH3_64bits_digest(hasher_->state));
+                XXH3_64bits_reset(hasher_->state);
+                hashing_ = false;
+            }
+        }
         data += take;
         size -= take;
         position += take;
-        if (position % kFingerprintBlock == 0) {
-            blocks_.push_back(XXH3_64bits_digest(blockHasher_->state));
-            XXH3_64bits_reset(blockHasher_->state);
-        }
     }
 }
 
 uint64_t InputSource::Fingerprint() const {
-    return hasher_ ? XXH3_64bits_digest(hasher_->state) : 0;
+    return hasher_ ? FingerprintOf(BlockFingerprints()) : 0;
+}
+
+uint64_t InputSource::FingerprintOf(const std::vector<uint64_t>& blocks) {
+    return XXH3_64bits(blocks.data(), blocks.size() * sizeof(uint64_t));
+}
+
+std::vector<uint64_t> InputSource::JoinedBlockFingerprints(
+    const std::vector<const InputSource*>& parts) {
+    std::vector<uint64_t> joined;
+    std::string cut;  // the bytes of a block that parts share
+    for (const InputSource* part : parts) {
+        cut += part->head_;
+        if (!cut.empty() && (part->begin_ + part->head_.size()) % kFingerprintBlock == 0) {
+            joined.push_back(XXH3_64bits(cut.data(), cut.size()));
+            cut.clear();
+        }
+        const std::vector<uint64_t>& blocks = part->BlockFingerprints();
+        joined.insert(joined.end(), blocks.begin(), blocks.end());
+        cut += part->tail_;
+    }
+    if (!cut.empty()) {
+        joined.push_back(XXH3_64bits(cut.data(), cut.size()));
+    }
+    return joined;
 }
 
 bool SameBlocks(const std::string& path, uint64_t first, uint64_t last,
@@ -212,6 +245,127 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
         return std::nullopt;
     }
     return IdentityFrom(info);
+}
+
+namespace {
+
+class PartedFile : public PartedInput {
+public:
+    PartedFile(const std::string& path, int fd, uint64_t size, FileIdentity identity)
+        : path_(path), fd_(fd), size_(size), identity_(identity) {}
+    ~PartedFile() override { ::close(fd_); }
+    PartedFile(const PartedFile&) = delete;
+    PartedFile& operator=(const PartedFile&) = delete;
+
+    uint64_t Size() const override { return size_; }
+    const std::string& Name() const override { return path_; }
+    std::optional<FileIdentity> Identity() const override { return identity_; }
+    bool IsRegularFile() const override { return true; }
+    size_t ReadAt(uint64_t offset, char* data, size_t size) const override {
+        size_t filled = 0;
+        while (filled < size) {
+            ssize_t got =
+                ::pread(fd_, data + filled, size - filled, static_cast<off_t>(offset + filled));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                throw Error(path_, "cannot read the file: " + SystemReason(errno));
+            }
+            if (got == 0) {
+                break;
+            }
+            filled += static_cast<size_t>(got);
+        }
+        return filled;
+    }
+
+private:
+    std::string path_;
+    int fd_;
+    uint64_t size_;
+    FileIdentity identity_;
+};
+
+class PartedBytes : public PartedInput {
+public:
+    PartedBytes(std::string name, std::string bytes)
+        : name_(std::move(name)), bytes_(std::move(bytes)) {}
+    uint64_t Size() const override { return bytes_.size(); }
+    const std::string& Name() const override { return name_; }
+    size_t ReadAt(uint64_t offset, char* data, size_t size) const override {
+        if (offset >= bytes_.size()) {
+            return 0;
+        }
+        size_t count = std::min<uint64_t>(size, bytes_.size() - offset);
+        std::memcpy(data, bytes_.data() + offset, count);
+        return count;
+    }
+
+private:
+    std::string name_;
+    std::string bytes_;
+};
+
+class PartInput : public InputSource {
+public:
+    PartInput(std::shared_ptr<const PartedInput> whole, uint64_t begin, uint64_t end)
+        : whole_(std::move(whole)), start_(begin), position_(begin), end_(end) {
+        PlaceInWhole(begin, end, whole_->Size());
+    }
+    uint64_t Size() const override { return end_ - start_; }
+    const std::string& Name() const override { return whole_->Name(); }
+    std::optional<FileIdentity> Identity() const override { return whole_->Identity(); }
+    bool IsRegularFile() const override { return whole_->IsRegularFile(); }
+
+protected:
+    size_t ReadSome(char* data, size_t size) override {
+        const auto count = static_cast<size_t>(std::min<uint64_t>(size, end_ - position_));
+        const size_t got = count == 0 ? 0 : whole_->ReadAt(position_, data, count);
+        position_ += got;
+        return got;
+    }
+
+private:
+    std::shared_ptr<const PartedInput> whole_;
+    uint64_t start_;
+    uint64_t position_;
+    uint64_t end_;
+};
+
+}  // namespace
+
+std::shared_ptr<const PartedInput> OpenPartedFile(const std::string& path) {
+    struct stat named {};
+    if (path == "-" || (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))) {
+        // (Opened here, a pipe would lose its writer before the forward read opened it.)
+        return nullptr;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw Error(path, "cannot open the file: " + SystemReason(errno));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throw Error(path, "cannot read the file: " + SystemReason(err));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_shared<PartedFile>(path, fd, static_cast<uint64_t>(info.st_size),
+                                        IdentityFrom(info));
+}
+
+std::shared_ptr<const PartedInput> PartedMemory(std::string name, std::string bytes) {
+    return std::make_shared<PartedBytes>(std::move(name), std::move(bytes));
+}
+
+std::unique_ptr<InputSource> PartOf(std::shared_ptr<const PartedInput> whole, uint64_t begin,
+                                    uint64_t end) {
+    return std::make_unique<PartInput>(std::move(whole), begin, end);
 }
 
 std::unique_ptr<InputSource> OpenInputFile(const std::string& path) {

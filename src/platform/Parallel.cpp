@@ -15,8 +15,12 @@ constexpr int kMostParts = 8;
 
 }  // namespace
 
+int Processors() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 int PartsFor(size_t count) {
-    const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int processors = Processors();
     const auto worthwhile = static_cast<int>(std::max<size_t>(1, count / kItemsPerPart));
     return std::min({processors, worthwhile, kMostParts});
 }

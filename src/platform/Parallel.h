@@ -7,6 +7,9 @@
 
 namespace kinshade {
 
+// How many processors the machine has (at least 1).
+int Processors();
+
 // How many parts to split count items into for RunParts: one per processor, but only as many as
 // have enough items to repay a thread of their own.
 int PartsFor(size_t count);

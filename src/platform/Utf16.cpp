@@ -24,6 +24,7 @@ public:
     const std::vector<uint64_t>& BlockFingerprints() const override {
         return input_->BlockFingerprints();
     }
+    const InputSource& Origin() const override { return input_->Origin(); }
     uint64_t Size() const override { return input_->Size(); }
     const std::string& Name() const override { return input_->Name(); }
     std::optional<FileIdentity> Identity() const override { return input_->Identity(); }
