@@ -10,6 +10,7 @@
 
 #include "gedcom/DateSortKey.h"
 #include "platform/Error.h"
+#include "platform/Parallel.h"
 #include "platform/Text.h"
 
 namespace kinshade {
@@ -176,7 +177,7 @@ void SignCollector::Line(uint32_t person, std::string_view tag, std::string_view
 void SignCollector::FamilyLink(uint32_t person, std::string_view family, bool asChild) {
     if (!family.empty()) {
         uint64_t hash = XXH3_64bits(family.data(), family.size());
-        pendingFamilies_.push_back(PendingFamily{
+        linkParts_.front().pendingFamilies.push_back(PendingFamily{
             static_cast<uint32_t>(hash), static_cast<uint32_t>(hash >> 32), person, asChild});
     }
 }
@@ -216,13 +217,14 @@ int SignCollector::Member(std::string_view id, bool asChild, const PersonList& p
     auto family = static_cast<uint32_t>(familyHashes_.size() - 1);
     int person = persons.IndexOf(id);
     if (person != PersonList::kNotFound) {
-        links_.push_back(Link{family, static_cast<uint32_t>(person), asChild});
+        linkParts_.front().links.push_back(Link{family, static_cast<uint32_t>(person), asChild});
         return person;
     }
     // A record later in the file: found at the end.
-    pendingMembers_.push_back(PendingMember{family, static_cast<uint32_t>(pendingIds_.size()),
-                                            static_cast<uint32_t>(id.size()), asChild});
-    pendingIds_.append(id);
+    LinkPart& own = linkParts_.front();
+    own.pendingMembers.push_back(PendingMember{family, static_cast<uint32_t>(own.pendingIds.size()),
+                                               static_cast<uint32_t>(id.size()), asChild});
+    own.pendingIds.append(id);
     return PersonList::kNotFound;
 }
 
@@ -249,9 +251,10 @@ void SignCollector::Append(SignCollector&& later, uint32_t personBase, uint32_t 
     auto line = [lineBase](uint32_t number) { return number == 0 ? 0 : number + lineBase; };
     const auto familyBase = static_cast<uint32_t>(familyHashes_.size());
     facts_.resize(personBase);
-    for (PersonFacts facts : later.facts_) {
-        facts.birthLine = line(facts.birthLine);
-        facts_.push_back(facts);
+    facts_.insert(facts_.end(), later.facts_.begin(), later.facts_.end());
+    std::deque<PersonFacts>().swap(later.facts_);
+    for (auto it = facts_.begin() + personBase; it != facts_.end(); ++it) {
+        it->birthLine = line(it->birthLine);
     }
     for (auto& [person, caution] : later.evidence_) {
         caution.Line = line(caution.Line);
@@ -260,6 +263,7 @@ void SignCollector::Append(SignCollector&& later, uint32_t personBase, uint32_t 
     familyHashes_.insert(familyHashes_.end(), later.familyHashes_.begin(),
                          later.familyHashes_.end());
     const auto recentBase = static_cast<uint32_t>(recentDates_.size());
+    familyRecent_.reserve(familyRecent_.size() + later.familyRecent_.size());
     for (uint32_t recent : later.familyRecent_) {
         familyRecent_.push_back(recent == 0 ? 0 : recent + recentBase);
     }
@@ -270,24 +274,18 @@ void SignCollector::Append(SignCollector&& later, uint32_t personBase, uint32_t 
         recentDates_.push_back(recent);
     }
     recentTexts_ += later.recentTexts_;
-    for (MarriageYear marriage : later.marriages_) {
-        marriage.line = line(marriage.line);
-        marriages_.push_back(marriage);
+    const size_t marriageBase = marriages_.size();
+    marriages_.insert(marriages_.end(), later.marriages_.begin(), later.marriages_.end());
+    for (size_t i = marriageBase; i < marriages_.size(); ++i) {
+        marriages_[i].line = line(marriages_[i].line);
     }
-    for (Link link : later.links_) {
-        links_.push_back(Link{link.family + familyBase, link.person + personBase, link.asChild});
+    // The links stay where they are: the index takes them from each part.
+    for (LinkPart& part : later.linkParts_) {
+        part.personBase += personBase;
+        part.familyBase += familyBase;
+        linkParts_.push_back(std::move(part));
     }
-    const auto idBase = static_cast<uint32_t>(pendingIds_.size());
-    for (PendingMember member : later.pendingMembers_) {
-        member.family += familyBase;
-        member.offset += idBase;
-        pendingMembers_.push_back(member);
-    }
-    pendingIds_ += later.pendingIds_;
-    for (PendingFamily family : later.pendingFamilies_) {
-        family.person += personBase;
-        pendingFamilies_.push_back(family);
-    }
+    later.linkParts_.clear();
 }
 
 std::vector<uint32_t> SignCollector::FamilyTable() const {
@@ -321,48 +319,68 @@ uint32_t SignCollector::FindFamily(const std::vector<uint32_t>& table, uint64_t 
     return UINT32_MAX;
 }
 
-void SignCollector::ResolveLinks(const PersonList& persons) {
-    for (const PendingMember& link : pendingMembers_) {
-        int person = persons.IndexOf(std::string_view(pendingIds_).substr(link.offset, link.size));
-        if (person != PersonList::kNotFound) {
-            links_.push_back(Link{link.family, static_cast<uint32_t>(person), link.asChild});
+template <class Found>
+void SignCollector::ForEachLink(Found&& found) const {
+    for (const LinkPart& part : linkParts_) {
+        for (const Link& link : part.links) {
+            found(link.family + part.familyBase, link.person + part.personBase, link.asChild);
         }
-    }
-    std::vector<PendingMember>().swap(pendingMembers_);
-    std::string().swap(pendingIds_);
-    {
-        std::vector<uint32_t> table = FamilyTable();
-        // Taken from the front as they are resolved, so that the two lists never both hold all.
-        while (!pendingFamilies_.empty()) {
-            const PendingFamily& link = pendingFamilies_.front();
-            uint32_t family = FindFamily(table, link.Hash());
-            if (family != UINT32_MAX) {
-                links_.push_back(Link{family, link.person, link.asChild});
+        for (const PendingMember& member : part.pendingMembers) {
+            if (member.offset != UINT32_MAX) {
+                found(member.family + part.familyBase, member.offset, member.asChild);
             }
-            pendingFamilies_.pop_front();
+        }
+        for (const PendingFamily& link : part.pendingFamilies) {
+            if (link.hashLow != UINT32_MAX) {
+                found(link.hashLow, link.person + part.personBase, link.asChild);
+            }
         }
     }
-    std::deque<PendingFamily>().swap(pendingFamilies_);
+}
+
+void SignCollector::ResolveLinks(const PersonList& persons) {
+    // Each pending link is resolved where it is (on every processor: the lookups are many, and
+    // rarely in the cache), so that no second list of links is made.
+    const std::vector<uint32_t> table = FamilyTable();
+    for (LinkPart& part : linkParts_) {
+        RunParts(part.pendingMembers.size(), PartsFor(part.pendingMembers.size()),
+                 [&](int, size_t begin, size_t end) {
+                     const std::string_view ids(part.pendingIds);
+                     for (size_t i = begin; i < end; ++i) {
+                         PendingMember& member = part.pendingMembers[i];
+                         const int person = persons.IndexOf(ids.substr(member.offset, member.size));
+                         member.offset = person == PersonList::kNotFound
+                                             ? UINT32_MAX
+                                             : static_cast<uint32_t>(person);
+                     }
+                 });
+        std::string().swap(part.pendingIds);
+        RunParts(part.pendingFamilies.size(), PartsFor(part.pendingFamilies.size()),
+                 [&](int, size_t begin, size_t end) {
+                     for (size_t i = begin; i < end; ++i) {
+                         PendingFamily& link = part.pendingFamilies[i];
+                         link.hashLow = FindFamily(table, link.Hash());
+                     }
+                 });
+    }
 
     // The index by family, in linear time: count, then place. A link named from both sides
     // (a FAM record and a FAMS or FAMC line) is kept once.
     const auto families = static_cast<uint32_t>(familyHashes_.size());
     std::vector<uint64_t>().swap(familyHashes_);
     index_.familyStart.assign(families + 1, 0);
-    for (const Link& link : links_) {
-        ++index_.familyStart[link.family + 1];
-    }
+    ForEachLink([&](uint32_t family, uint32_t, bool) { ++index_.familyStart[family + 1]; });
     for (uint32_t f = 0; f < families; ++f) {
         index_.familyStart[f + 1] += index_.familyStart[f];
     }
-    index_.familyMembers.resize(links_.size());
+    index_.familyMembers.resize(index_.familyStart[families]);
     {
         std::vector<uint32_t> next(index_.familyStart.begin(), index_.familyStart.end() - 1);
-        for (const Link& link : links_) {
-            index_.familyMembers[next[link.family]++] = link.person * 2 + link.asChild;
-        }
+        ForEachLink([&](uint32_t family, uint32_t person, bool asChild) {
+            index_.familyMembers[next[family]++] = person * 2 + (asChild ? 1 : 0);
+        });
     }
-    std::deque<Link>().swap(links_);
+    linkParts_.clear();
     uint32_t kept = 0;
     for (uint32_t f = 0; f < families; ++f) {
         auto first = index_.familyMembers.begin() + index_.familyStart[f];
@@ -609,9 +627,34 @@ void SignCollector::Finish(const PersonList& persons, CautionList& cautions) {
     marriages_.resize(index_.Families());
     const BirthEstimates estimates(index_, *this, marriages_, ThisYear());
     CarrySpouseSigns(persons, estimates);
-    size_t next = 0;  // into evidence_, which is in person order
+    // Each person's cautions are found on their own: the processors share the people, each
+    // part's cautions kept apart and added in person order at the end.
+    const size_t people = persons.Slots();
+    const int parts = PartsFor(people);
+    std::vector<std::vector<std::pair<uint32_t, Caution>>> partCautions(static_cast<size_t>(parts));
+    RunParts(people, parts, [&](int part, size_t begin, size_t end) {
+        FindCautions(persons, estimates, static_cast<uint32_t>(begin), static_cast<uint32_t>(end),
+                     partCautions[static_cast<size_t>(part)]);
+    });
+    for (auto& list : partCautions) {
+        for (auto& [person, caution] : list) {
+            cautions.Add(person, std::move(caution));
+        }
+    }
+    std::vector<std::pair<uint32_t, uint32_t>>().swap(carried_);
+    std::vector<MarriageYear>().swap(marriages_);
+}
+
+void SignCollector::FindCautions(const PersonList& persons, const BirthEstimates& estimates,
+                                 uint32_t begin, uint32_t end,
+                                 std::vector<std::pair<uint32_t, Caution>>& cautions) const {
+    // evidence_ is in person order: the part's begins with its first person's.
+    size_t next = static_cast<size_t>(
+        std::lower_bound(evidence_.begin(), evidence_.end(), begin,
+                         [](const auto& entry, uint32_t p) { return entry.first < p; }) -
+        evidence_.begin());
     std::vector<Caution> found;
-    for (uint32_t person = 0; person < persons.Slots(); ++person) {
+    for (uint32_t person = begin; person < end; ++person) {
         std::span<const std::pair<uint32_t, Caution>> own;
         size_t first = next;
         while (next < evidence_.size() && evidence_[next].first == person) {
@@ -666,11 +709,9 @@ void SignCollector::Finish(const PersonList& persons, CautionList& cautions) {
             }
         }
         for (Caution& caution : found) {
-            cautions.Add(person, std::move(caution));
+            cautions.emplace_back(person, std::move(caution));
         }
     }
-    std::vector<std::pair<uint32_t, uint32_t>>().swap(carried_);
-    std::vector<MarriageYear>().swap(marriages_);
 }
 
 }  // namespace kinshade

@@ -121,14 +121,15 @@ private:
     // A member named before its record: found by identifier at the end.
     struct PendingMember {
         uint32_t family;
-        uint32_t offset;  // of the identifier in pendingIds_
+        uint32_t offset;  // of the identifier in pendingIds; once resolved, the person or none
         uint32_t size;
         bool asChild;
     };
     // A FAMS or FAMC line: the family is found by the hash of its identifier at the end, which
     // keeps every family's identifier out of memory.
     struct PendingFamily {
-        uint32_t hashLow;  // the hash in two halves: twelve bytes, not sixteen
+        uint32_t hashLow;  // the hash in two halves: twelve bytes, not sixteen; once resolved,
+                           // hashLow is the family or none
         uint32_t hashHigh;
         uint32_t person : 31;
         uint32_t asChild : 1;
@@ -152,6 +153,9 @@ private:
     // The spouses who may be living only because their own spouses may be: each with the spouse
     // it was found through (a chain back to someone with DatedEvidence).
     void CarrySpouseSigns(const PersonList& persons, const BirthEstimates& estimates);
+    // Adds the cautions of the people from begin to end (before end) to cautions, in order.
+    void FindCautions(const PersonList& persons, const BirthEstimates& estimates, uint32_t begin,
+                      uint32_t end, std::vector<std::pair<uint32_t, Caution>>& cautions) const;
     void RelativeCautions(uint32_t person, const PersonList& persons,
                           const BirthEstimates& estimates, std::vector<Caution>& found) const;
     std::pair<std::string, uint32_t> BirthWords(uint32_t person, const PersonList& persons) const;
@@ -193,11 +197,22 @@ private:
     std::vector<MarriageYear> marriages_;  // by family: the year of its first dated MARR
     // Carried spouse signs: the person, and the spouse through whom (sorted by person).
     std::vector<std::pair<uint32_t, uint32_t>> carried_;
-    // Deques: they grow without copying, which would double the peak of a large file.
-    std::deque<Link> links_;  // in file order, until ResolveLinks
-    std::vector<PendingMember> pendingMembers_;
-    std::deque<PendingFamily> pendingFamilies_;
-    std::string pendingIds_;
+    // The links of one part of the file, until ResolveLinks, with where its people and families
+    // begin in the whole file. Deques: they grow without copying, which would double the peak of
+    // a large file.
+    struct LinkPart {
+        std::deque<Link> links;  // in file order
+        std::vector<PendingMember> pendingMembers;
+        std::deque<PendingFamily> pendingFamilies;
+        std::string pendingIds;
+        uint32_t personBase = 0;
+        uint32_t familyBase = 0;
+    };
+    // Calls found(family, person, asChild) for every link found, the pending ones once resolved.
+    template <class Found>
+    void ForEachLink(Found&& found) const;
+    // This collector's own first, then those of later parts joined to it.
+    std::vector<LinkPart> linkParts_ = std::vector<LinkPart>(1);
     FamilyIndex index_;
 };
 
