@@ -1,5 +1,7 @@
 #include "passes/OutputPass.h"
 
+#include <functional>
+
 #include "passes/AnalysisPass.h"
 #include "passes/Initials.h"
 #include "passes/PassCursor.h"
@@ -19,11 +21,16 @@ constexpr std::string_view kLivingMention = "Living";
 constexpr size_t kKeptFamilyLines = 4096;
 
 // While it lasts, lines the writer copies from the reader's buffer are written before the
-// reader reuses that buffer; on an error they are let go.
+// reader reuses that buffer (and what else holds views of it, keep, is called); on an error
+// they are let go.
 class CopyScope {
 public:
-    CopyScope(TReadGed& input, TWriteGed& output) : input_(input), output_(output) {
-        input_.SetBeforeRecycle([&output] { output.FlushCopied(); });
+    CopyScope(TReadGed& input, TWriteGed& output, std::function<void()> keep)
+        : input_(input), output_(output) {
+        input_.SetBeforeRecycle([&output, keep = std::move(keep)] {
+            output.FlushCopied();
+            keep();
+        });
     }
     ~CopyScope() {
         output_.ForgetCopied();
@@ -139,7 +146,7 @@ OutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
         output.WriteBytes(kByteOrderMark);
     }
     PassCursor cursor(input, progress_, "Writing");
-    CopyScope copying(input, output);
+    CopyScope copying(input, output, [this] { CopyHeldLines(); });
     cursor.Advance();
     while (cursor.More()) {
         WriteRecord(cursor, output, counts);
@@ -153,7 +160,8 @@ OutputCounts OutputPass::Run(TReadGed& input, TWriteGed& output) {
 void OutputPass::WriteRecord(PassCursor& cursor, TWriteGed& output, OutputCounts& counts) {
     const TReadGed& input = cursor.Reader();
     std::string_view tag = input.Tag();
-    switch (FateOf(input, options_, livingPersons_, livingFamilies_, livingOnlyRecords_)) {
+    switch (FateOf(input, options_, livingPersons_, livingFamilies_, livingOnlyRecords_,
+                   &livingTargets_)) {
         case RecordFate::LivingOnly:
             SkipRecord(cursor);
             ++counts.LivingOnly;
@@ -205,7 +213,7 @@ std::optional<std::string> OutputPass::PreviewCurrent(PassCursor& cursor) {
     {
         TWriteGed output(MemoryOutput(text), ContinuationMode::NextLevel);
         {
-            CopyScope copying(cursor.Reader(), output);
+            CopyScope copying(cursor.Reader(), output, [this] { CopyHeldLines(); });
             WriteRecord(cursor, output, counts);
             output.FlushCopied();
         }
@@ -250,7 +258,7 @@ void OutputPass::CopyRecord(PassCursor& cursor, TWriteGed& output) {
 bool OutputPass::MaskIndiRecord(PassCursor& cursor, TWriteGed& output) {
     const TReadGed& reader = cursor.Reader();
     WriteCurrentLine(output, reader, true);
-    const bool living = livingPersons_.Contains(reader.XRef());
+    const bool living = IsLivingPerson(reader.XRef());
     const NameStyle nameAs = options_.NameAs;
     for (cursor.Advance(); cursor.InRecord(); cursor.Advance()) {
         std::string_view tag = reader.Tag();
@@ -285,26 +293,24 @@ bool OutputPass::MaskIndiRecord(PassCursor& cursor, TWriteGed& output) {
 void OutputPass::MaskFamRecord(PassCursor& cursor, TWriteGed& output) {
     const TReadGed& reader = cursor.Reader();
     WriteCurrentLine(output, reader, true);
-    // The buffer's records are reused from family to family, so their text needs no new memory.
+    // The lines are held as views of the reader's buffer, copied only if it is to be reused
+    // before the record ends.
     std::vector<TSaveRec>& buffer = familyLines_;
-    size_t count = 0;
+    heldLines_ = 0;
+    copiedLines_ = 0;
     bool livingSpouse = false;
     for (cursor.Advance(); cursor.InRecord(); cursor.Advance()) {
-        if (count == buffer.size()) {
-            buffer.emplace_back(reader.Level(), std::string(reader.Tag()),
-                                std::string(reader.Value()));
-        } else {
-            buffer[count].Level = reader.Level();
-            buffer[count].Tag.assign(reader.Tag());
-            buffer[count].Value.assign(reader.Value());
+        if (heldLines_ == buffer.size()) {
+            buffer.emplace_back();
         }
-        ++count;
+        buffer[heldLines_++] = TSaveRec{reader.Level(), reader.Tag(), reader.Value()};
         if (!livingSpouse && reader.Level() == 1 && IsSpouseTag(reader.Tag())) {
             // A value without "@" is no pointer, even to a record stored without identifier.
             std::string spouse = StripChar('@', reader.Value());
-            livingSpouse = !spouse.empty() && livingPersons_.Contains(spouse);
+            livingSpouse = !spouse.empty() && IsLivingPerson(spouse);
         }
     }
+    const size_t count = heldLines_;
     for (size_t i = 0; i < count; ++i) {
         const TSaveRec& line = buffer[i];
         if (!livingSpouse ||
@@ -312,6 +318,9 @@ void OutputPass::MaskFamRecord(PassCursor& cursor, TWriteGed& output) {
             PublishLine(output, line.Level, line.Tag, line.Value);
         }
     }
+    heldLines_ = 0;
+    copiedLines_ = 0;
+    heldCopies_.clear();
     EndText(output);
     if (livingSpouse) {
         output.WriteLine(1, "NOTE", kLivingSpouseNote);
@@ -319,6 +328,15 @@ void OutputPass::MaskFamRecord(PassCursor& cursor, TWriteGed& output) {
     // A family of enormous size gives its memory back rather than keeping it for the pass.
     if (count > kKeptFamilyLines) {
         std::vector<TSaveRec>().swap(buffer);
+        std::deque<std::string>().swap(heldCopies_);
+    }
+}
+
+void OutputPass::CopyHeldLines() {
+    for (; copiedLines_ < heldLines_; ++copiedLines_) {
+        TSaveRec& line = familyLines_[copiedLines_];
+        line.Tag = heldCopies_.emplace_back(line.Tag);
+        line.Value = heldCopies_.emplace_back(line.Value);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,12 @@ private:
     // How a mention is written with MaskMentions: as the person's NAME is.
     std::string MaskedMention(std::string_view written) const;
     bool IsLivingTarget(std::string_view value) const;
+    // Whether an identifier is on the living list (the filter answers most of them).
+    bool IsLivingPerson(std::string_view id) const {
+        return livingTargets_.MayContain(id) && livingPersons_.Contains(id);
+    }
+    // Copies the held family lines that still point into the reader's buffer.
+    void CopyHeldLines();
 
     const TPruneOptions& options_;
     const TLivingList& livingPersons_;
@@ -84,7 +91,13 @@ private:
     ProgressObserver* progress_;
     KeyFilter livingTargets_;  // the identifiers IsLivingTarget looks up
     bool copyLines_ = true;
-    std::vector<TSaveRec> familyLines_;  // the lines of the family being masked, reused
+    // The lines of the family being masked (reused), of which heldLines_ are held now; the first
+    // copiedLines_ of them point into heldCopies_, made when the reader was about to reuse its
+    // buffer.
+    std::vector<TSaveRec> familyLines_;
+    size_t heldLines_ = 0;
+    size_t copiedLines_ = 0;
+    std::deque<std::string> heldCopies_;
     std::unique_ptr<MentionFinder> mentionFinder_;
     bool maskMentions_ = false;
     std::unique_ptr<NoteText> note_;  // while mentions are looked for

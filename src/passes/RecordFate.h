@@ -3,6 +3,7 @@
 #include "gedcom/ReadGed.h"
 #include "passes/PersonLists.h"
 #include "passes/PruneOptions.h"
+#include "platform/KeyFilter.h"
 
 namespace kinshade {
 
@@ -14,9 +15,10 @@ enum class RecordFate {
 };
 
 // The fate of the record whose header the reader stands on, from the lists the output pass is
-// given.
+// given. livingTargets, when given, holds every identifier of livingPersons (and, when the living
+// are removed, of livingFamilies): most headers are answered from it without a lookup.
 RecordFate FateOf(const TReadGed& header, const TPruneOptions& options,
                   const TLivingList& livingPersons, const FamilyList& livingFamilies,
-                  const FamilyList& livingOnlyRecords);
+                  const FamilyList& livingOnlyRecords, const KeyFilter* livingTargets = nullptr);
 
 }  // namespace kinshade
