@@ -16,7 +16,11 @@ constexpr int kMostParts = 8;
 }  // namespace
 
 int Processors() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 1;  // built without threads: whatever the machine has, one runs
+#else
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+#endif
 }
 
 int PartsFor(size_t count) {

@@ -99,6 +99,10 @@ TEST(CopiedLines, OutputIsThatOfWritingEveryLine) {
                     Pruned copied = PruneInMemory(kInputs[i], options, bufferSize, mode, true);
                     Pruned written = PruneInMemory(kInputs[i], options, bufferSize, mode, false);
                     EXPECT_EQ(copied.text, written.text);
+                    // A masked family's lines are held while the reader reuses its buffer.
+                    EXPECT_EQ(written.text, PruneInMemory(kInputs[i], options,
+                                                          TReadGed::kDefaultBufferSize, mode, false)
+                                                .text);
                     EXPECT_EQ(copied.counts.Masked, written.counts.Masked);
                     EXPECT_EQ(copied.counts.Removed, written.counts.Removed);
                 }
