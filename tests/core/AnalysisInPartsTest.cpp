@@ -10,7 +10,9 @@
 #include "gedcom/RecordParts.h"
 #include "job/Analysis.h"
 #include "job/PruneJob.h"
+#include "passes/AnalysisInParts.h"
 #include "passes/AnalysisPass.h"
+#include "platform/Error.h"
 #include "support/AnalysisDump.h"
 #include "support/TestSupport.h"
 
@@ -156,6 +158,40 @@ TEST(AnalysisInParts, SharedFilesInParts) {
         }
     }
     EXPECT_GT(joined, 40u);  // most files are read in parts
+}
+
+// A cancel asked while the parts are read stops all of them, and the analysis with the Cancelled
+// error; the observer hears of one pass, begun and ended once.
+TEST(AnalysisInParts, CancelStopsEveryPart) {
+    class CancelSoon : public ProgressObserver {
+    public:
+        void Begin(const std::string&, uint64_t) override { ++begun; }
+        void Advance(uint64_t) override { ++advanced; }
+        void End() override { ++ended; }
+        bool CancelRequested() override { return advanced >= 2; }
+        int begun = 0, ended = 0, advanced = 0;
+    } progress;
+    std::string bytes;
+    {
+        test::TempDir dir;
+        bench::GenerateGedcomFile({20000, 5}, dir.File("gen.ged"));
+        bytes = test::ReadFile(dir.File("gen.ged"));
+    }
+    std::shared_ptr<const PartedInput> whole = PartedMemory("gen.ged", bytes);
+    const std::vector<uint64_t> bounds = RecordBoundaries(*whole, 3, 1);
+    ASSERT_EQ(bounds.size(), 4u);
+    PersonList all;
+    TLivingList living;
+    CautionList cautions;
+    try {
+        AnalyseInParts(whole, bounds, TPruneOptions(), &progress, all, living, cautions, nullptr,
+                       nullptr);
+        FAIL() << "the analysis went on after the cancel";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Which(), Error::Kind::Cancelled);
+    }
+    EXPECT_EQ(progress.begun, 1);
+    EXPECT_EQ(progress.ended, 1);
 }
 
 // A file large enough to be read in parts by the analysis itself: what it gives, and the prune
