@@ -62,7 +62,7 @@ TEST(HashedList, LargeReservedListsFindEveryKeyAndKeepEntriesInPlace) {
     THashedStringList<void> list;
     list.Reserve(50000);
     list.Append(Key(0), nullptr);
-    const std::string* first = &list.Key(0);
+    const auto* first = &list.Key(0);
     const int count = 150000;
     for (int i = 1; i < count; ++i) {
         list.Prefetch(Key(i));
