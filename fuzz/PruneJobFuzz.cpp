@@ -59,7 +59,7 @@ void MoveSome(kinshade::PruneJob& job, uint32_t hash) {
         return;
     }
     size_t pick = hash % slots;
-    const std::string& key = persons.Key(pick);
+    std::string_view key = persons.Key(pick);
     if (job.LivingPersons().Contains(key)) {
         job.LivingPersonsToMove().RemoveFirst(key);  // "->"
     } else {

@@ -20,7 +20,7 @@ uint64_t Mixed(uint64_t value) {
 uint64_t LivingMark(const TLivingList& living) {
     // A sum does not depend on the order; the count tells a list from the same list twice over.
     uint64_t sum = 0;
-    living.ForEach([&](const std::string& key, TPersData*) {
+    living.ForEach([&](std::string_view key, TPersData*) {
         sum += Mixed(std::hash<std::string_view>{}(key));
     });
     return Mixed(sum ^ Mixed(living.Count()));

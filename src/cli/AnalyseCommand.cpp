@@ -62,7 +62,7 @@ void AddAnalyseCommand(CLI::App& app, Console& console, int& exitCode) {
         const auto& living = state.LivingPersons();
         std::string text;
         uint32_t position = 0;
-        state.AllPersons().ForEach([&](const std::string& key, const TPersData* person) {
+        state.AllPersons().ForEach([&](std::string_view key, const TPersData* person) {
             // A key of its own is living with its record; a shared one is looked up.
             const bool isLiving = state.AllPersons().Repeated(position)
                                       ? living.Contains(key)

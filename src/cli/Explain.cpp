@@ -166,7 +166,7 @@ void WriteJson(const Analysis& state, const PruneOptionsArgs& args,
         << ",\"warnings\":" << warnings.dump() << ",\"totals\":" << totals.dump()
         << ",\"individuals\":[";
     for (uint32_t position = 0; position < state.AllPersons().Slots(); ++position) {
-        const std::string& key = state.AllPersons().Key(position);
+        std::string_view key = state.AllPersons().Key(position);
         const TPersData& person = *state.AllPersons().Object(position);
         json cautions = json::array();
         for (const auto& [p, caution] : state.Cautions().Of(position)) {

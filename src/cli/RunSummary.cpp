@@ -14,7 +14,7 @@ std::string People(size_t count, const char* what) {
 size_t LivingRecords(const Analysis& state, const TLivingList& living) {
     size_t count = 0;
     state.AllPersons().ForEach(
-        [&](const std::string& key, const TPersData*) { count += living.Contains(key) ? 1 : 0; });
+        [&](std::string_view key, const TPersData*) { count += living.Contains(key) ? 1 : 0; });
     return count;
 }
 

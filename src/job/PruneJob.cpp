@@ -39,7 +39,7 @@ TLivingList& PruneJob::LivingPersonsToMove() {
         auto own = std::make_unique<TLivingList>();
         own->Reserve(judged.Count());
         judged.ForEach(
-            [&own](const std::string& key, TPersData* person) { own->Append(key, person); });
+            [&own](std::string_view key, TPersData* person) { own->Append(key, person); });
         moved_ = std::move(own);
     }
     return *moved_;

@@ -16,10 +16,11 @@ std::vector<KeptMove> TFrame2::KeptMoves() const {
     for (const ReviewMove& move : moves_) {
         for (const MovedPerson& person : move.People) {
             const auto position = static_cast<size_t>(person.Record->ListIndex);
-            const std::string& identifier = state_.Analysed().AllPersons().Key(position);
+            std::string_view identifier = state_.Analysed().AllPersons().Key(position);
             auto [at, first] = byIdentifier.try_emplace(identifier, kept.size());
             if (first) {
-                kept.push_back({{identifier, person.Record->Name, move.ToLiving}, !move.ToLiving});
+                kept.push_back({{std::string(identifier), person.Record->Name, move.ToLiving},
+                                !move.ToLiving});
             } else {
                 kept[at->second].move.ToLiving = move.ToLiving;
             }

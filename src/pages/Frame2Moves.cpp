@@ -86,7 +86,7 @@ void TFrame2::MoveRecords(bool toLiving, const std::unordered_set<const TPersDat
     std::unordered_set<std::string_view> freed;
     for (uint32_t position : positions) {
         TPersData* record = table_->Rows[position].Record;
-        const std::string& identifier = state_.Analysed().AllPersons().Key(position);
+        std::string_view identifier = state_.Analysed().AllPersons().Key(position);
         MovedPerson person{record, table_->Moved[position] != 0, false};
         table_->Moved[position] = 1;
         moved[position] = true;
@@ -136,7 +136,7 @@ void TFrame2::UndoButClick() {
         if (!person->EntryChanged) {
             continue;
         }
-        const std::string& identifier = state_.Analysed().AllPersons().Key(position);
+        std::string_view identifier = state_.Analysed().AllPersons().Key(position);
         if (move.ToLiving) {
             state_.Job->LivingPersonsToMove().RemoveFirst(identifier);
         } else {

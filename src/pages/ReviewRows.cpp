@@ -22,7 +22,7 @@ enum ListOf : uint8_t { kNowhere, kLivingList, kOtherList };
 
 // The bytes at the end of a label that hold its dates: " (1920-1990)", " (m/d 1950-)".
 size_t LabelDatesSize(const TPersData& person) {
-    const std::string& date = person.BirthDate.empty() ? person.FamilyEventDate : person.BirthDate;
+    std::string_view date = person.BirthDate.empty() ? person.FamilyEventDate : person.BirthDate;
     if (date.empty()) {
         return 0;
     }
@@ -90,7 +90,7 @@ void BuildPart(Building& b, size_t begin, size_t end, Part& out) {
         if (!persons.IsLive(i)) {
             continue;
         }
-        const std::string& identifier = persons.Key(i);
+        std::string_view identifier = persons.Key(i);
         TPersData* record = persons.Object(i);
         while (caution != cautions.end() && caution->first < i) {
             ++caution;
@@ -150,8 +150,8 @@ void CheckCancel(const BusyScope& busy) {
 int CompareTexts(const TWizardState& state, const ReviewRow& a, const ReviewRow& b) {
     const TPersData& first = *state.Analysed().AllPersons().Object(a.TextFrom);
     const TPersData& second = *state.Analysed().AllPersons().Object(b.TextFrom);
-    const std::string& firstKey = state.Analysed().AllPersons().Key(a.TextFrom);
-    const std::string& secondKey = state.Analysed().AllPersons().Key(b.TextFrom);
+    std::string_view firstKey = state.Analysed().AllPersons().Key(a.TextFrom);
+    std::string_view secondKey = state.Analysed().AllPersons().Key(b.TextFrom);
     if (IsAscii(first.Name) && IsAscii(second.Name) && IsAscii(firstKey) && IsAscii(secondKey)) {
         // The labels' bytes, then " [" and the identifiers', as the texts have them.
         auto lower = [](char c) {
@@ -330,7 +330,7 @@ ReviewRows BuildReviewRows(const TWizardState& state, const TextOrder& textOrder
         BuildPart(building, begin, end, built[static_cast<size_t>(part)]);
     });
     // The living list's own records, found from it rather than by looking each record up in it.
-    state.Job->LivingPersons().ForEach([&lists](const std::string&, const TPersData* person) {
+    state.Job->LivingPersons().ForEach([&lists](std::string_view, const TPersData* person) {
         if (person != nullptr && static_cast<size_t>(person->ListIndex) < lists.size() &&
             lists[static_cast<size_t>(person->ListIndex)] != kNowhere) {
             lists[static_cast<size_t>(person->ListIndex)] = kLivingList;

@@ -465,10 +465,10 @@ void AnalysisPass::BuildLivingList(const std::string& fileName, PersonList& allP
     auto label = [&](size_t position) {
         TPersData* person = allPersons.Object(position);
         // "%s (%s-%s)" or "%s (m/d %s-%s)", each text put in unchanged.
-        const std::string& date =
+        const CompactText& date =
             person->BirthDate.empty() ? person->FamilyEventDate : person->BirthDate;
         if (!date.empty()) {
-            std::string& name = person->Name;
+            CompactText& name = person->Name;
             name += person->BirthDate.empty() ? " (m/d " : " (";
             name += date;
             name += '-';

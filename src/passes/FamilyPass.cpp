@@ -21,7 +21,7 @@ public:
     }
     // The records referred to, and only by the living, in the order first referred to.
     void LivingOnly(FamilyList& records) const {
-        byLiving_.ForEach([&](const std::string& key, void*) {
+        byLiving_.ForEach([&](std::string_view key, void*) {
             if (!byOthers_.Contains(key)) {
                 records.Append(key, nullptr);
             }

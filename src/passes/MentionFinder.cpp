@@ -95,7 +95,7 @@ NameParts NamePartsOf(const TPersData& person) {
     // The label is the reformatted NAME, then " (birth-death)" or " (m/d marriage-death)" when
     // there is a date to show.
     std::string_view label = person.Name;
-    const std::string& date = person.BirthDate.empty() ? person.FamilyEventDate : person.BirthDate;
+    std::string_view date = person.BirthDate.empty() ? person.FamilyEventDate : person.BirthDate;
     if (!date.empty()) {
         const size_t suffix =
             (person.BirthDate.empty() ? 5 : 2) + date.size() + 1 + person.DeathDate.size() + 1;
@@ -118,7 +118,7 @@ NameParts NamePartsOf(const TPersData& person) {
 }
 
 MentionFinder::MentionFinder(const TLivingList& withheld) {
-    withheld.ForEach([this](const std::string&, const TPersData* person) {
+    withheld.ForEach([this](std::string_view, const TPersData* person) {
         // The words become their identifiers at once: a name of a great many words is held as
         // text only once, never in both orders.
         std::vector<uint32_t> given;

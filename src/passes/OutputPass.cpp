@@ -66,10 +66,9 @@ OutputPass::OutputPass(const TPruneOptions& options, const TLivingList& livingPe
       livingOnlyRecords_(livingOnlyRecords),
       progress_(progress),
       livingTargets_(livingPersons.Count() + (options.KeepsLiving() ? 0 : livingFamilies.Count())) {
-    livingPersons_.ForEach(
-        [this](const std::string& key, const void*) { livingTargets_.Add(key); });
+    livingPersons_.ForEach([this](std::string_view key, const void*) { livingTargets_.Add(key); });
     if (!options_.KeepsLiving()) {
-        livingFamilies_.ForEach([this](const std::string& key, void*) { livingTargets_.Add(key); });
+        livingFamilies_.ForEach([this](std::string_view key, void*) { livingTargets_.Add(key); });
     }
     // Names kept as they are stay as they are in notes too.
     maskMentions_ =

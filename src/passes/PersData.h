@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "passes/ReasonCodes.h"
+#include "platform/CompactText.h"
 
 namespace kinshade {
 
@@ -58,10 +59,11 @@ public:
     // (Birth, else Family, else Undated for no date at all).
     ReasonCode ShownReason() const;
 
-    std::string Name;  // after the analysis pass: the list label
-    std::string BirthDate;
-    std::string DeathDate;
-    std::string FamilyEventDate;
+    // Compact texts: there is a digest for every individual of the file.
+    CompactText Name;  // after the analysis pass: the list label
+    CompactText BirthDate;
+    CompactText DeathDate;
+    CompactText FamilyEventDate;
     int32_t ListIndex = 0;  // position in AllPersons, set by the analysis
     bool ForcedLiving = false;
     // A death record without a date (DeathLine its line) counts as a death: the option says so.

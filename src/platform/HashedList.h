@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/ChunkedVector.h"
+#include "platform/CompactText.h"
+#include "platform/Error.h"
 #include "platform/LargeBlocks.h"
 
 namespace kinshade {
@@ -28,27 +30,7 @@ public:
     THashedStringList& operator=(const THashedStringList&) = delete;
     virtual ~THashedStringList() = default;
 
-    void Append(std::string key, T* object) {
-        auto position = static_cast<uint32_t>(entries_.size());
-        uint32_t hash = Hash(key);
-        if ((keys_ + 1) * 2 > slots_.size()) {
-            Grow();
-        }
-        size_t slot = FindSlot(key, hash);
-        entries_.emplace_back(Entry{std::move(key), object, kNone, position, true, false, false});
-        if (slots_[slot].position == kEmpty) {
-            slots_[slot] = Slot{position, hash};
-            ++keys_;
-        } else {
-            // A repeated key: chain it behind the last entry with the same key.
-            Entry& head = entries_[slots_[slot].position];
-            entries_[head.last].next = position;
-            head.last = position;
-            head.repeated = true;
-            entries_[position].repeated = true;
-        }
-        ++live_;
-    }
+    void Append(std::string_view key, T* object) { AppendKey(CompactText(key), object); }
 
     // Makes room in the index for keys distinct keys, so that appending them never regrows it.
     void Reserve(size_t keys) {
@@ -112,10 +94,10 @@ public:
     // Whether another entry was ever appended with this entry's key (false: the key is its own,
     // and a lookup of it finds this entry while it lives).
     bool Repeated(size_t position) const { return entries_[position].repeated; }
-    const std::string& Key(size_t position) const { return entries_[position].key; }
+    const CompactText& Key(size_t position) const { return entries_[position].key; }
     T* Object(size_t position) const { return entries_[position].object; }
 
-    // Calls fn(key, object) for every live entry, in order.
+    // Calls fn(key, object) for every live entry, in order; the key converts to std::string_view.
     template <class Fn>
     void ForEach(Fn&& fn) const {
         for (size_t i = 0; i < entries_.size(); ++i) {
@@ -134,17 +116,54 @@ public:
     }
 
 protected:
-    static constexpr uint32_t kNone = UINT32_MAX;
+    // Appends with a key made already (a joined list's keys move over without a copy).
+    void AppendKey(CompactText key, T* object) {
+        if (entries_.size() >= kMostEntries) {
+            throw Error("more than a billion entries in one list");
+        }
+        auto position = static_cast<uint32_t>(entries_.size());
+        uint32_t hash = Hash(key);
+        if ((keys_ + 1) * 2 > slots_.size()) {
+            Grow();
+        }
+        size_t slot = FindSlot(key, hash);
+        entries_.emplace_back(std::move(key), object, position);
+        if (slots_[slot].position == kEmpty) {
+            slots_[slot] = Slot{position, hash};
+            ++keys_;
+        } else {
+            // A repeated key: chain it behind the last entry with the same key.
+            Entry& head = entries_[slots_[slot].position];
+            entries_[head.last].next = position;
+            head.last = position;
+            head.repeated = true;
+            entries_[position].repeated = true;
+        }
+        ++live_;
+    }
+
+    // Positions take thirty bits, so that an entry with its flags fits in thirty-two bytes.
+    static constexpr uint32_t kNone = (uint32_t{1} << 30) - 1;
+    static constexpr uint32_t kMostEntries = kNone;
     static constexpr uint32_t kEmpty = UINT32_MAX;
     struct Entry {
-        std::string key;
+        Entry(CompactText key, T* object, uint32_t position)
+            : key(std::move(key)),
+              object(object),
+              next(kNone),
+              live(true),
+              last(position),
+              pooled(false),
+              repeated(false) {}
+        CompactText key;
         T* object;
-        uint32_t next;  // the next entry with the same key, or kNone
-        uint32_t last;  // in the first live entry of a key: the last entry with that key
-        bool live;
-        bool pooled;    // the object lives in the owning list's pool
-        bool repeated;  // another entry was appended with the same key
+        uint32_t next : 30;  // the next entry with the same key, or kNone
+        uint32_t live : 1;
+        uint32_t last : 30;     // in the first live entry of a key: the last entry with that key
+        uint32_t pooled : 1;    // the object lives in the owning list's pool
+        uint32_t repeated : 1;  // another entry was appended with the same key
     };
+    static_assert(sizeof(Entry) <= 32);
     // The hash sits beside the position so that probing rarely touches the entries.
     struct Slot {
         uint32_t position;
@@ -223,9 +242,9 @@ public:
 
     // Appends an object made from args in the list's own storage (no allocation of its own).
     template <class... Args>
-    T* Emplace(std::string key, Args&&... args) {
+    T* Emplace(std::string_view key, Args&&... args) {
         T* object = &pool_.emplace_back(std::forward<Args>(args)...);
-        this->Append(std::move(key), object);
+        this->Append(key, object);
         this->entries_[this->entries_.size() - 1].pooled = true;
         return object;
     }
@@ -247,7 +266,7 @@ public:
             }
             const bool pooled = entry.pooled;
             entry.pooled = true;  // from here on released by this list
-            this->Append(std::move(entry.key), entry.object);
+            this->AppendKey(std::move(entry.key), entry.object);
             this->entries_[this->entries_.size() - 1].pooled = pooled;
         }
         later->THashedStringList<T>::Clear();

@@ -23,6 +23,9 @@ public:
     // Adds every text of other after these.
     void Append(const PackedTexts& other) {
         const uint64_t shift = bytes_.size();
+        // Exactly the room needed: growing by doubling would leave up to half of it unused.
+        ends_.reserve(ends_.size() + other.ends_.size());
+        bytes_.reserve(bytes_.size() + other.bytes_.size());
         bytes_.append(other.bytes_);
         for (uint64_t end : other.ends_) {
             ends_.push_back(end + shift);

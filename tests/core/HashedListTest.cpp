@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/HashedList.h"
@@ -62,7 +63,7 @@ TEST(HashedList, LargeReservedListsFindEveryKeyAndKeepEntriesInPlace) {
     THashedStringList<void> list;
     list.Reserve(50000);
     list.Append(Key(0), nullptr);
-    const std::string* first = &list.Key(0);
+    const auto* first = &list.Key(0);
     const int count = 150000;
     for (int i = 1; i < count; ++i) {
         list.Prefetch(Key(i));
@@ -113,6 +114,30 @@ TEST(HashedList, OwningListReleasesItsObjects) {
         EXPECT_EQ(alive, 1);
     }
     EXPECT_EQ(alive, 0);
+}
+
+// A later list joined on: its keys (short ones and long ones alike) and objects move over in
+// order, and a key both lists hold refuses the join.
+TEST(HashedList, TakeAllJoinsALaterListUnlessAKeyRepeats) {
+    const std::string longKey = "I" + std::string(40, '7');
+    OwningHashedList<int> list;
+    list.Emplace("I1", 1);
+    auto later = std::make_unique<OwningHashedList<int>>();
+    later->Emplace(longKey, 2);
+    later->Emplace("I3", 3);
+    later->Emplace(longKey, 4);
+    ASSERT_TRUE(list.TakeAll(std::move(later)));
+    ASSERT_EQ(list.Count(), 4u);
+    EXPECT_EQ(list.Key(1), longKey);
+    EXPECT_EQ(list.Key(3), longKey);
+    EXPECT_EQ(*list.Find(longKey), 2);
+    EXPECT_EQ(*list.Find("I3"), 3);
+    EXPECT_TRUE(list.Repeated(1) && list.Repeated(3));
+
+    auto clashing = std::make_unique<OwningHashedList<int>>();
+    clashing->Emplace("I5", 5);
+    clashing->Emplace(longKey, 6);
+    EXPECT_FALSE(list.TakeAll(std::move(clashing)));
 }
 
 }  // namespace

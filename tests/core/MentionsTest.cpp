@@ -110,7 +110,7 @@ struct Mentions {
     std::vector<std::string> Found() {
         std::vector<std::string> found;
         for (const Mention& m : state.Job->FindMentions()) {
-            found.push_back(state.AllPersons().Key(m.person) + " " + m.record + " " +
+            found.push_back(std::string(state.AllPersons().Key(m.person)) + " " + m.record + " " +
                             std::to_string(m.line) + " " + m.written + (m.oneLine ? "" : " split"));
         }
         return found;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/CompactText.h"
 #include "platform/Error.h"
 #include "platform/KeyFilter.h"
 #include "platform/Paths.h"
@@ -21,6 +22,43 @@ TEST(Error, LocatedTextIsMadeFromItsFields) {
     // A step that did not know its file gets placed by its caller, once.
     EXPECT_STREQ(Error("bad day").LocatedIn("f.ged", 4).what(), "f.ged:4: bad day");
     EXPECT_STREQ(located.LocatedIn("g.ged", 1).what(), "f.ged:12: empty tag");
+}
+
+// Inside up to fifteen bytes, on the heap beyond: every way of growing, shrinking and moving a
+// text keeps it whole, across the border and from a text's own bytes.
+TEST(CompactText, KeepsTextsInsideAndOnTheHeap) {
+    const std::string inside(CompactText::kInline, 'a');
+    const std::string longer(CompactText::kInline + 1, 'b');
+    for (const std::string& text : {std::string(), std::string("1 JAN 1900"), inside, longer}) {
+        CompactText made(text);
+        EXPECT_EQ(made, text);
+        EXPECT_EQ(made.size(), text.size());
+        EXPECT_EQ(made.empty(), text.empty());
+        CompactText copied = made;
+        CompactText moved = std::move(made);
+        EXPECT_EQ(copied, text);
+        EXPECT_EQ(moved, text);
+        EXPECT_TRUE(made.empty());  // NOLINT: a moved-from text is empty
+        moved = "x";
+        EXPECT_EQ(moved, "x");
+        copied = copied;  // NOLINT: assigning a text to itself keeps it
+        EXPECT_EQ(copied, text);
+    }
+
+    CompactText grown("Lee, Ann ");
+    grown += " (";
+    grown += "12 MAR 1947";
+    grown += '-';
+    grown += ')';
+    EXPECT_EQ(grown, "Lee, Ann  (12 MAR 1947-)");
+    grown = std::string_view(grown).substr(0, 3);  // from its own heap block
+    EXPECT_EQ(grown, "Lee");
+    grown += grown;
+    EXPECT_EQ(grown, "LeeLee");
+    grown = longer;
+    grown += grown;
+    EXPECT_EQ(grown, longer + longer);
+    EXPECT_EQ(std::string(grown), longer + longer);
 }
 
 TEST(Paths, OneRuleForSeparators) {
