@@ -30,8 +30,6 @@ bool IsFamilyEventTag(std::string_view tag) {
 constexpr uint64_t kBytesPerIndividual = 1024;
 constexpr uint64_t kMostReserved = uint64_t{1} << 20;
 // For the label: " (m/d " "-" ")", and a date as long as most are.
-constexpr size_t kLabelPunctuation = 8;
-constexpr size_t kTypicalDateSize = 11;
 constexpr size_t kTypicalNameSize = 20;
 
 // What the rules and the signs judge of a DATE value: the text the output writes on the DATE line
@@ -114,6 +112,15 @@ std::string ReformatName(std::string_view value) {
     std::string result;
     AppendReformattedName(result, value);
     return result;
+}
+
+void AppendDates(std::string& label, std::string_view opening, std::string_view date,
+                 std::string_view deathDate) {
+    label += opening;
+    label += date;
+    label += '-';
+    label += deathDate;
+    label += ')';
 }
 
 std::string StripChar(char ch, std::string_view text) {
@@ -334,10 +341,9 @@ void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) 
         }
         cursor.Advance();
     }
-    // Made once with room for the label it becomes at the end of the pass: "name (birth-death)".
-    std::string name;
-    name.reserve(nameValue.size() + std::max<size_t>(birthDate.size(), kTypicalDateSize) +
-                 deathDate.size() + kLabelPunctuation);
+    // The name as the list shows it; its dates are added at the end of the pass.
+    std::string& name = label_;
+    name.clear();
     AppendReformattedName(name, nameValue);
     if (extras_ != nullptr) {
         readableName_.clear();
@@ -349,9 +355,8 @@ void AnalysisPass::DigestIndividual(PassCursor& cursor, PersonList& allPersons) 
         signs_.EndPerson(person, LivingAnyway(marker != ReasonCode::None,
                                               !deathDate.empty() || diedUndated, birthDate));
     }
-    TPersData* digest =
-        allPersons.Emplace(std::move(key), std::move(birthDate), std::move(deathDate),
-                           std::move(name), marker != ReasonCode::None);
+    TPersData* digest = allPersons.Emplace(std::move(key), std::move(birthDate),
+                                           std::move(deathDate), name, marker != ReasonCode::None);
     digest->Marker = marker;
     digest->MarkerLine = markerLine;
     digest->BirthLine = birthLine;
@@ -464,16 +469,16 @@ void AnalysisPass::BuildLivingList(const std::string& fileName, PersonList& allP
     LivingRules& rules = rules_;  // the thresholds keyed once for the whole pass
     auto label = [&](size_t position) {
         TPersData* person = allPersons.Object(position);
-        // "%s (%s-%s)" or "%s (m/d %s-%s)", each text put in unchanged.
+        // "%s (%s-%s)" or "%s (m/d %s-%s)", each text put in unchanged, made aside and stored
+        // once (in a block of its exact size).
         const CompactText& date =
             person->BirthDate.empty() ? person->FamilyEventDate : person->BirthDate;
         if (!date.empty()) {
-            CompactText& name = person->Name;
-            name += person->BirthDate.empty() ? " (m/d " : " (";
-            name += date;
-            name += '-';
-            name += person->DeathDate;
-            name += ')';
+            thread_local std::string label;
+            label.assign(person->Name.view());
+            AppendDates(label, person->BirthDate.empty() ? " (m/d " : " (", date,
+                        person->DeathDate);
+            person->Name = label;
         }
         try {
             person->Reason = person->Judge(rules);
@@ -517,12 +522,19 @@ void AnalysisPass::BuildLivingList(const std::string& fileName, PersonList& allP
     }
     // The signs need everyone's judgement (a spouse living by a birth date is one).
     signs_.Finish(allPersons, cautions);
+    size_t living = 0;
     for (uint32_t position = 0; position < allPersons.Slots(); ++position) {
         TPersData* person = allPersons.Object(position);
         if (options_.Cautious && !TPersData::IsLivingReason(person->Reason) &&
             cautions.Has(position)) {
             person->Reason = ReasonCode::Caution;
         }
+        living += TPersData::IsLivingReason(person->Reason) ? 1 : 0;
+    }
+    // Room made once: the index of a large list regrown holds its old and new slots at once.
+    livingPersons.Reserve(living);
+    for (uint32_t position = 0; position < allPersons.Slots(); ++position) {
+        TPersData* person = allPersons.Object(position);
         if (TPersData::IsLivingReason(person->Reason)) {
             livingPersons.Append(allPersons.Key(position), person);
         }

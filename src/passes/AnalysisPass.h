@@ -114,6 +114,7 @@ private:
     FamilyMemberIndex* familyMembers_ = nullptr;
     RecordExtras* extras_ = nullptr;
     std::string readableName_;  // reused from individual to individual
+    std::string label_;         // the same
     // A later part of a file read in parts: the date of each of its families with spouses that
     // part had not read, for those of them that an earlier part has.
     struct DeferredDate {
@@ -127,6 +128,10 @@ private:
     std::vector<std::string> deferredSpouses_;
     std::string characterSet_;
 };
+
+// Appends the dates of a list label: opening, the date, "-", the death date and ")".
+void AppendDates(std::string& label, std::string_view opening, std::string_view date,
+                 std::string_view deathDate);
 
 // Text with every ch removed, or empty when ch does not occur: the pointer test.
 std::string StripChar(char ch, std::string_view text);

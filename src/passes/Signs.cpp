@@ -279,6 +279,12 @@ void SignCollector::Append(SignCollector&& later, uint32_t personBase, uint32_t 
     for (size_t i = marriageBase; i < marriages_.size(); ++i) {
         marriages_[i].line = line(marriages_[i].line);
     }
+    later.evidence_ = {};
+    later.familyHashes_ = {};
+    later.familyRecent_ = {};
+    later.recentDates_ = {};
+    later.recentTexts_ = {};
+    later.marriages_ = {};
     // The links stay where they are: the index takes them from each part.
     for (LinkPart& part : later.linkParts_) {
         part.personBase += personBase;
@@ -636,13 +642,27 @@ void SignCollector::Finish(const PersonList& persons, CautionList& cautions) {
         FindCautions(persons, estimates, static_cast<uint32_t>(begin), static_cast<uint32_t>(end),
                      partCautions[static_cast<size_t>(part)]);
     });
+    size_t found = 0;
+    for (const auto& list : partCautions) {
+        found += list.size();
+    }
+    cautions.Reserve(found);
     for (auto& list : partCautions) {
         for (auto& [person, caution] : list) {
             cautions.Add(person, std::move(caution));
         }
+        std::vector<std::pair<uint32_t, Caution>>().swap(list);
     }
+    // Nothing more is asked of what the signs were made from: its memory goes before the lists
+    // that the analysis makes next.
     std::vector<std::pair<uint32_t, uint32_t>>().swap(carried_);
     std::vector<MarriageYear>().swap(marriages_);
+    std::deque<PersonFacts>().swap(facts_);
+    std::vector<std::pair<uint32_t, Caution>>().swap(evidence_);
+    std::vector<uint32_t>().swap(familyRecent_);
+    std::vector<RecentDate>().swap(recentDates_);
+    std::string().swap(recentTexts_);
+    index_ = FamilyIndex();
 }
 
 void SignCollector::FindCautions(const PersonList& persons, const BirthEstimates& estimates,

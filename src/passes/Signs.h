@@ -30,6 +30,8 @@ bool IsSilentDateTag(std::string_view tag);
 class CautionList {
 public:
     void Clear() { cautions_.clear(); }
+    // Makes room for count more cautions, so that adding them never regrows the list.
+    void Reserve(size_t count) { cautions_.reserve(cautions_.size() + count); }
     void Add(uint32_t person, Caution caution) {
         cautions_.emplace_back(person, std::move(caution));
     }
