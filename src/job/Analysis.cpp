@@ -28,26 +28,32 @@ std::shared_ptr<const Analysis> Analyse(const std::string& input, const TPruneOp
     // A large file is read in parts at the same time, one for each processor; a stream, a small
     // file and a file whose parts cannot be read alone are read whole.
     if (std::shared_ptr<const PartedInput> whole = OpenPartedFile(input)) {
-        const std::vector<uint64_t> bounds = RecordBoundaries(*whole, Processors(), kMinPartBytes);
-        if (bounds.size() > 2) {
-            std::shared_ptr<Analysis> made = BeginAnalysis(options);
-            Analysis& a = *made;
-            std::optional<PartsRead> read =
-                AnalyseInParts(whole, bounds, options, progress, a.allPersons_, a.livingPersons_,
-                               a.cautions_, a.familyMembersKept_ ? &a.familyMembers_ : nullptr,
-                               wanted.review ? &a.extras_ : nullptr);
-            if (read) {
-                a.characterSet_ = read->characterSet;
-                a.read_ = std::move(read->input);
-                a.encoding_ = TextEncoding::Bytes;
-                a.readWarnings_ = std::move(read->warnings);
-                a.readWarningCount_ = read->warningCount;
-                a.offsetsInFile_ = wanted.review;
-                if (a.offsetsInFile_) {
-                    a.blocks_ = std::move(read->blocks);
-                }
-                return made;
+        std::shared_ptr<Analysis> made = BeginAnalysis(options);
+        Analysis& a = *made;
+        std::optional<PartsRead> read;
+        try {
+            const std::vector<uint64_t> bounds =
+                RecordBoundaries(*whole, Processors(), kMinPartBytes);
+            read = AnalyseInParts(whole, bounds, options, progress, a.allPersons_, a.livingPersons_,
+                                  a.cautions_, a.familyMembersKept_ ? &a.familyMembers_ : nullptr,
+                                  wanted.review ? &a.extras_ : nullptr);
+        } catch (const Error& e) {
+            if (e.Which() == Error::Kind::Cancelled) {
+                throw;
             }
+            // (The whole read below meets the same failure and reports it as it always has.)
+        }
+        if (read) {
+            a.characterSet_ = read->characterSet;
+            a.read_ = std::move(read->input);
+            a.encoding_ = TextEncoding::Bytes;
+            a.readWarnings_ = std::move(read->warnings);
+            a.readWarningCount_ = read->warningCount;
+            a.offsetsInFile_ = wanted.review;
+            if (a.offsetsInFile_) {
+                a.blocks_ = std::move(read->blocks);
+            }
+            return made;
         }
     }
 

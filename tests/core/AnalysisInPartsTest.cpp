@@ -224,5 +224,32 @@ TEST(AnalysisInParts, LargeFileThroughTheAnalysis) {
     EXPECT_NO_THROW(job.WritePrunedFileTo(dir.File("out.ged"), false));
 }
 
+// A failure in a later part is reported as a whole read reports it: the same message and line.
+TEST(AnalysisInParts, FailureInALaterPartAsTheWholeRead) {
+    test::TempDir dir;
+    const std::string path = dir.File("broken.ged");
+    bench::GenerateGedcomFile({40000, 4}, path);
+    std::string bytes = test::ReadFile(path);
+    bytes.insert(bytes.size() - std::string("0 TRLR\r\n").size(), "1x no level\r\n");
+    test::WriteFile(path, bytes);
+    std::string wholeMessage;
+    try {
+        TReadGed reader(path);
+        PersonList all;
+        TLivingList living;
+        CautionList cautions;
+        AnalysisPass(TPruneOptions(), nullptr).Run(reader, all, living, cautions);
+    } catch (const Error& e) {
+        wholeMessage = e.what();
+    }
+    ASSERT_NE(wholeMessage.find("no space after the level"), std::string::npos) << wholeMessage;
+    try {
+        Analyse(path, TPruneOptions(), nullptr);
+        FAIL() << "the broken file was analysed";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.what(), wholeMessage);
+    }
+}
+
 }  // namespace
 }  // namespace kinshade
