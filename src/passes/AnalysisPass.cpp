@@ -212,7 +212,7 @@ void AnalysisPass::Digest(PassCursor& cursor, PersonList& allPersons, size_t exp
 
 bool AnalysisPass::Join(AnalysisPass& later, std::unique_ptr<PersonList> laterPersons,
                         PersonList& allPersons, uint32_t lineBase, uint64_t byteBase) {
-    auto line = [lineBase](uint32_t number) { return number == 0 ? 0 : number + lineBase; };
+    auto line = [lineBase](uint32_t number) { return LineAfter(lineBase, number); };
     const auto personBase = static_cast<uint32_t>(allPersons.Slots());
     for (size_t position = 0; position < laterPersons->Slots(); ++position) {
         TPersData* person = laterPersons->Object(position);

@@ -248,7 +248,7 @@ void SignCollector::FamilyDate(bool marriage, std::string_view date, uint32_t li
 }
 
 void SignCollector::Append(SignCollector&& later, uint32_t personBase, uint32_t lineBase) {
-    auto line = [lineBase](uint32_t number) { return number == 0 ? 0 : number + lineBase; };
+    auto line = [lineBase](uint32_t number) { return LineAfter(lineBase, number); };
     const auto familyBase = static_cast<uint32_t>(familyHashes_.size());
     facts_.resize(personBase);
     facts_.insert(facts_.end(), later.facts_.begin(), later.facts_.end());

@@ -16,6 +16,12 @@
 
 namespace kinshade {
 
+// A line number (0 for none) of a later part of a file read in parts, moved after the base lines of
+// the parts before it.
+inline uint32_t LineAfter(uint32_t base, uint32_t line) {
+    return line == 0 ? 0 : line + base;
+}
+
 // The year a date text holds for the signs: its largest number of 3 or 4 digits (0: none).
 int YearIn(std::string_view date);
 

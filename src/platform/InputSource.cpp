@@ -24,24 +24,51 @@ FileIdentity IdentityFrom(const struct stat& info) {
         static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
+// Opens path for reading ("-": a copy of standard input) and reads its status into info. A
+// folder, or a file that cannot be opened or read, raises Error.
+int OpenForReading(const std::string& path, struct stat& info) {
+    const int fd = path == "-" ? ::dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw Error(path, "cannot open the file: " + SystemReason(errno));
+    }
+    if (::fstat(fd, &info) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throw Error(path, "cannot read the file: " + SystemReason(err));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        throw Error(path, "is a folder, not a GEDCOM file");
+    }
+    return fd;
+}
+
+// Reads size bytes from offset on, fewer only at the end of the file; -1 (errno set) when the
+// reading fails.
+ssize_t ReadFullyAt(int fd, uint64_t offset, char* data, size_t size) {
+    size_t filled = 0;
+    while (filled < size) {
+        const ssize_t got =
+            ::pread(fd, data + filled, size - filled, static_cast<off_t>(offset + filled));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return -1;
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(filled);
+}
+
 class FileInput : public InputSource {
 public:
     explicit FileInput(const std::string& path) : path_(path) {
-        bool standardInput = path == "-";
-        fd_ = standardInput ? ::dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) {
-            throw Error(path, "cannot open the file: " + SystemReason(errno));
-        }
         struct stat info {};
-        if (::fstat(fd_, &info) != 0) {
-            int err = errno;
-            ::close(fd_);
-            throw Error(path, "cannot read the file: " + SystemReason(err));
-        }
-        if (S_ISDIR(info.st_mode)) {
-            ::close(fd_);
-            throw Error(path, "is a folder, not a GEDCOM file");
-        }
+        fd_ = OpenForReading(path, info);
         regular_ = S_ISREG(info.st_mode);
         size_ = regular_ ? static_cast<uint64_t>(info.st_size) : 0;
         if (regular_) {
@@ -220,20 +247,9 @@ bool SameBlocks(const std::string& path, uint64_t first, uint64_t last,
     std::vector<char> block(InputSource::kFingerprintBlock);
     bool same = true;
     for (uint64_t b = firstBlock; same && b <= lastBlock; ++b) {
-        size_t filled = 0;
-        while (filled < block.size()) {
-            const ssize_t got =
-                ::pread(fd, block.data() + filled, block.size() - filled,
-                        static_cast<off_t>(b * InputSource::kFingerprintBlock + filled));
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                break;
-            }
-            filled += static_cast<size_t>(got);
-        }
-        same = filled > 0 && XXH3_64bits(block.data(), filled) == blocks[b];
+        const ssize_t filled =
+            ReadFullyAt(fd, b * InputSource::kFingerprintBlock, block.data(), block.size());
+        same = filled > 0 && XXH3_64bits(block.data(), static_cast<size_t>(filled)) == blocks[b];
     }
     ::close(fd);
     return same;
@@ -262,22 +278,11 @@ public:
     std::optional<FileIdentity> Identity() const override { return identity_; }
     bool IsRegularFile() const override { return true; }
     size_t ReadAt(uint64_t offset, char* data, size_t size) const override {
-        size_t filled = 0;
-        while (filled < size) {
-            ssize_t got =
-                ::pread(fd_, data + filled, size - filled, static_cast<off_t>(offset + filled));
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got < 0) {
-                throw Error(path_, "cannot read the file: " + SystemReason(errno));
-            }
-            if (got == 0) {
-                break;
-            }
-            filled += static_cast<size_t>(got);
+        const ssize_t got = ReadFullyAt(fd_, offset, data, size);
+        if (got < 0) {
+            throw Error(path_, "cannot read the file: " + SystemReason(errno));
         }
-        return filled;
+        return static_cast<size_t>(got);
     }
 
 private:
@@ -341,16 +346,8 @@ std::shared_ptr<const PartedInput> OpenPartedFile(const std::string& path) {
         // (Opened here, a pipe would lose its writer before the forward read opened it.)
         return nullptr;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw Error(path, "cannot open the file: " + SystemReason(errno));
-    }
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int err = errno;
-        ::close(fd);
-        throw Error(path, "cannot read the file: " + SystemReason(err));
-    }
+    const int fd = OpenForReading(path, info);
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
         return nullptr;
