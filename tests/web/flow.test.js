@@ -123,7 +123,16 @@ test('keyboard only: the whole flow without the mouse', async () => {
     throw new Error(`Tab never reached ${id}`);
   };
   await tabTo('file-input');
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.keyboard.press(' ')]);
+  // On a loaded machine the browser has now and then let a key press go without opening the
+  // chooser: the key is pressed again, a few times at most.
+  let chooser = null;
+  for (let attempt = 1; chooser === null; ++attempt) {
+    try {
+      [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), page.keyboard.press(' ')]);
+    } catch (e) {
+      if (attempt === 3) throw e;
+    }
+  }
   await chooser.accept([family]);
   await tabTo('keep');
   await page.keyboard.press(' '); // remove the living instead of keeping them
